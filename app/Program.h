@@ -1,0 +1,11 @@
+#pragma once
+// The program's start, shared by the executable and the tests.
+
+namespace app {
+
+// Makes every window known by its name.
+void registerWindows();
+// Shows the start-up window; the rest follows from its timer.
+void startProgram();
+
+} // namespace app

@@ -1,0 +1,116 @@
+#include "platform/core/Clock.h"
+#include "platform/core/Timer.h"
+#include "platform/core/Services.h"
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
+#include <limits>
+
+namespace platform {
+
+struct RealClock::Impl {
+    QElapsedTimer elapsed;
+    std::map<Timer*, std::unique_ptr<QTimer>> timers;
+};
+
+RealClock::RealClock() : impl_(std::make_unique<Impl>()) { impl_->elapsed.start(); }
+RealClock::~RealClock() = default;
+
+void RealClock::start(Timer& timer, int intervalMs)
+{
+    auto& slot = impl_->timers[&timer];
+    if (!slot) {
+        slot = std::make_unique<QTimer>();
+        slot->setTimerType(Qt::PreciseTimer);
+        Timer* t = &timer;
+        QObject::connect(slot.get(), &QTimer::timeout, [t] { t->fire(); });
+    }
+    slot->start(intervalMs);
+}
+
+void RealClock::stop(Timer& timer)
+{
+    auto it = impl_->timers.find(&timer);
+    if (it == impl_->timers.end())
+        return;
+    // A timer may stop itself from its own tick: let Qt finish with the QTimer.
+    it->second.release()->deleteLater();
+    impl_->timers.erase(it);
+}
+
+qint64 RealClock::nowMs() const { return impl_->elapsed.elapsed(); }
+
+void ManualClock::start(Timer& timer, int intervalMs)
+{
+    running_[&timer] = Entry{now_ + intervalMs, intervalMs, nextOrder_++};
+}
+
+void ManualClock::stop(Timer& timer) { running_.erase(&timer); }
+
+void ManualClock::advance(qint64 ms)
+{
+    const qint64 target = now_ + ms;
+    for (;;) {
+        Timer* next = nullptr;
+        Entry best{std::numeric_limits<qint64>::max(), 0, 0};
+        for (auto& [timer, entry] : running_) {
+            if (entry.due > target)
+                continue;
+            if (entry.due < best.due || (entry.due == best.due && entry.order < best.order)) {
+                best = entry;
+                next = timer;
+            }
+        }
+        if (next == nullptr)
+            break;
+        now_ = best.due;
+        auto& entry = running_[next];
+        entry.due += entry.interval;
+        entry.order = nextOrder_++;
+        next->fire(); // may stop, restart or destroy any timer
+    }
+    now_ = target;
+}
+
+Timer::Timer(QObject* owner, const QString& name, int intervalMs, bool enabled)
+    : QObject(owner), interval_(intervalMs), enabled_(enabled)
+{
+    setObjectName(name);
+    reschedule();
+}
+
+Timer::~Timer() { services().clock().stop(*this); }
+
+void Timer::setInterval(int ms)
+{
+    interval_ = ms;
+    reschedule();
+}
+
+void Timer::setEnabled(bool on)
+{
+    enabled_ = on;
+    reschedule();
+}
+
+void Timer::reschedule()
+{
+    if (enabled_ && interval_ > 0)
+        services().clock().start(*this, interval_);
+    else
+        services().clock().stop(*this);
+}
+
+void Timer::fire()
+{
+    if (!enabled_ || interval_ <= 0)
+        return;
+    if (onTimer) {
+        QPointer<Timer> self(this);
+        auto handler = onTimer; // the handler may destroy this timer
+        handler();
+    }
+}
+
+} // namespace platform

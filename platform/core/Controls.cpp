@@ -1,0 +1,605 @@
+#include "platform/core/Controls.h"
+#include "platform/core/Twips.h"
+#include "platform/core/Window.h"
+#include "platform/pictures/Pictures.h"
+
+#include <QApplication>
+#include <QDrag>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+namespace platform {
+namespace {
+
+const char* const indexProperty = "controlIndex";
+
+// The control being dragged; drops only come from our own buttons.
+QPointer<QWidget> draggedControl;
+
+QPoint twipsOf(QPointF pixels)
+{
+    return QPoint(toTwips(qRound(pixels.x())), toTwips(qRound(pixels.y())));
+}
+
+// The character code a key produces, 0 for keys that type nothing.
+int keyAscii(const QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Backspace: return 8;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return 13;
+    case Qt::Key_Escape: return 27;
+    default: break;
+    }
+    const QString text = e->text();
+    return text.isEmpty() ? 0 : text.at(0).unicode();
+}
+
+bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+
+// Enter goes to the window's default button before the focused control.
+bool routeEnter(QWidget& control, QKeyEvent* e)
+{
+    if (!isEnter(e))
+        return false;
+    auto* window = dynamic_cast<Window*>(control.window());
+    return window != nullptr && window->handleEnter(control);
+}
+
+void setPaletteColour(QWidget& w, std::initializer_list<QPalette::ColorRole> roles, QColor colour)
+{
+    QPalette p = w.palette();
+    for (auto role : roles)
+        for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            p.setColor(group, role, colour);
+    w.setPalette(p);
+}
+
+} // namespace
+
+void nameControl(QWidget& control, const QString& name, int index)
+{
+    control.setObjectName(name);
+    control.setProperty(indexProperty, index);
+}
+
+QString controlName(const QWidget& control) { return control.objectName(); }
+
+int controlIndex(const QWidget& control)
+{
+    const QVariant v = control.property(indexProperty);
+    return v.isValid() ? v.toInt() : -1;
+}
+
+bool isWindowedControl(const QWidget& control)
+{
+    return !(qobject_cast<const QLabel*>(&control) || dynamic_cast<const Picture*>(&control)
+             || dynamic_cast<const Shape*>(&control) || dynamic_cast<const Line*>(&control));
+}
+
+void setForeColor(QWidget& w, QColor colour)
+{
+    setPaletteColour(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
+}
+
+void setBackColor(QWidget& w, QColor colour)
+{
+    setPaletteColour(w, {QPalette::Window, QPalette::Base, QPalette::Button}, colour);
+    w.setAutoFillBackground(true);
+}
+
+void setFontOf(QWidget& w, double points, bool bold, bool underline)
+{
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setUnderline(underline);
+    w.setFont(f);
+}
+
+void setGeometryTwips(QWidget& w, int left, int top, int width, int height)
+{
+    w.setGeometry(toPixels(left, top, width, height));
+}
+
+void moveTwips(QWidget& w, int left, int top) { w.move(toPixels(left), toPixels(top)); }
+
+// --- Label -------------------------------------------------------------
+
+Label::Label(QWidget* parent, const QString& name, int index) : QLabel(parent)
+{
+    nameControl(*this, name, index);
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setWordWrap(true);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    show();
+}
+
+Label& Label::caption(const QString& text)
+{
+    setText(text);
+    fitToText();
+    return *this;
+}
+
+Label& Label::transparent()
+{
+    setAutoFillBackground(false);
+    return *this;
+}
+
+Label& Label::centred()
+{
+    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    return *this;
+}
+
+Label& Label::autoSize()
+{
+    autoSize_ = true;
+    setWordWrap(false);
+    fitToText();
+    return *this;
+}
+
+Label& Label::acceptsDrops()
+{
+    setAcceptDrops(true);
+    return *this;
+}
+
+void Label::fontChanged() { fitToText(); }
+
+void Label::fitToText()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void Label::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept(); // a move over a label is not a move over the window
+    if (onMouseMove) {
+        const QPoint p = twipsOf(e->position());
+        onMouseMove(p.x(), p.y());
+    }
+}
+
+void Label::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Label::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && onClick)
+        onClick();
+}
+
+void Label::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (draggedControl && onDragDrop)
+        e->acceptProposedAction();
+}
+
+void Label::dropEvent(QDropEvent* e)
+{
+    QPointer<QWidget> source = draggedControl;
+    if (source && onDragDrop) {
+        e->acceptProposedAction();
+        onDragDrop(*source);
+    }
+}
+
+// --- Picture -----------------------------------------------------------
+
+Picture::Picture(QWidget* parent, const QString& name, int index) : QWidget(parent)
+{
+    nameControl(*this, name, index);
+    setMouseTracking(true);
+    show();
+}
+
+Picture& Picture::stretch(bool on)
+{
+    stretch_ = on;
+    update();
+    return *this;
+}
+
+Picture& Picture::load(const QString& path) { return setImage(loadPicture(path)); }
+
+Picture& Picture::setImage(const QImage& image)
+{
+    image_ = image;
+    if (!stretch_ && !image_.isNull())
+        resize(image_.size());
+    update();
+    return *this;
+}
+
+void Picture::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (stretch_)
+        p.drawImage(rect(), image_);
+    else
+        p.drawImage(0, 0, image_);
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* e)
+{
+    e->accept();
+    if (onMouseMove) {
+        const QPoint p = twipsOf(e->position());
+        onMouseMove(p.x(), p.y());
+    }
+}
+
+void Picture::mousePressEvent(QMouseEvent* e)
+{
+    pressed_ = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+void Picture::mouseReleaseEvent(QMouseEvent* e)
+{
+    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
+    pressed_ = false;
+    if (click && onClick)
+        onClick();
+}
+
+// --- TextBox -----------------------------------------------------------
+
+TextBox::TextBox(QWidget* parent, const QString& name, int index) : QLineEdit(parent)
+{
+    nameControl(*this, name, index);
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (onChange)
+            onChange();
+    });
+    show();
+}
+
+TextBox& TextBox::centred()
+{
+    setAlignment(Qt::AlignHCenter);
+    return *this;
+}
+
+TextBox& TextBox::noBorder()
+{
+    setFrame(false);
+    return *this;
+}
+
+TextBox& TextBox::locked()
+{
+    setReadOnly(true);
+    return *this;
+}
+
+TextBox& TextBox::keyFilter(KeyHandler handler)
+{
+    onKeyPress = std::move(handler);
+    // What typing may not put in, no other route may either.
+    setAttribute(Qt::WA_InputMethodEnabled, false);
+    setAcceptDrops(false);
+    setDragEnabled(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+    return *this;
+}
+
+void TextBox::keyPressEvent(QKeyEvent* e)
+{
+    if (routeEnter(*this, e))
+        return;
+    if (onKeyPress) {
+        // Paste by any key counts as the character Ctrl+V types.
+        int code = e->matches(QKeySequence::Paste) ? 22 : keyAscii(e);
+        if (code != 0) {
+            const int typed = code;
+            onKeyPress(code);
+            if (code == 0)
+                return;
+            if (code != typed) {
+                if (code >= 32)
+                    insert(QString(QChar(code)));
+                return;
+            }
+        }
+    }
+    QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::contextMenuEvent(QContextMenuEvent* e)
+{
+    if (!onKeyPress)
+        QLineEdit::contextMenuEvent(e);
+}
+
+void TextBox::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (!onKeyPress)
+        QLineEdit::dragEnterEvent(e);
+}
+
+void TextBox::dropEvent(QDropEvent* e)
+{
+    if (!onKeyPress)
+        QLineEdit::dropEvent(e);
+}
+
+void TextBox::inputMethodEvent(QInputMethodEvent* e)
+{
+    if (!onKeyPress)
+        QLineEdit::inputMethodEvent(e);
+}
+
+void TextBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    // The middle button pastes the X11 selection: not into a filtered box.
+    if (onKeyPress && e->button() == Qt::MiddleButton)
+        return;
+    QLineEdit::mouseReleaseEvent(e);
+}
+
+// --- MultiLineTextBox --------------------------------------------------
+
+MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name, int index) : QPlainTextEdit(parent)
+{
+    nameControl(*this, name, index);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    show();
+}
+
+MultiLineTextBox& MultiLineTextBox::value(const QString& text)
+{
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    setPlainText(shown);
+    return *this;
+}
+
+MultiLineTextBox& MultiLineTextBox::locked()
+{
+    setReadOnly(true);
+    return *this;
+}
+
+// --- Button ------------------------------------------------------------
+
+Button::Button(QWidget* parent, const QString& name, int index) : QPushButton(parent)
+{
+    nameControl(*this, name, index);
+    setAutoDefault(false);
+    connect(this, &QPushButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+    show();
+}
+
+Button& Button::face(QColor colour)
+{
+    setPaletteColour(*this, {QPalette::Button}, colour);
+    return *this;
+}
+
+Button& Button::dragsItself()
+{
+    drags_ = true;
+    return *this;
+}
+
+void Button::keyPressEvent(QKeyEvent* e)
+{
+    if (routeEnter(*this, e))
+        return;
+    QPushButton::keyPressEvent(e);
+}
+
+void Button::mousePressEvent(QMouseEvent* e)
+{
+    pressAt_ = e->position().toPoint();
+    QPushButton::mousePressEvent(e);
+}
+
+void Button::mouseMoveEvent(QMouseEvent* e)
+{
+    if (drags_ && (e->buttons() & Qt::LeftButton)
+        && (e->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
+        setDown(false);
+        draggedControl = this;
+        auto* drag = new QDrag(this);
+        auto* mime = new QMimeData;
+        mime->setData(QStringLiteral("application/x-tallimore-control"), objectName().toUtf8());
+        drag->setMimeData(mime);
+        drag->setPixmap(grab());
+        drag->setHotSpot(pressAt_);
+        drag->exec(Qt::MoveAction);
+        draggedControl = nullptr;
+        return;
+    }
+    QPushButton::mouseMoveEvent(e);
+}
+
+// --- OptionButton ------------------------------------------------------
+
+OptionButton::OptionButton(QWidget* parent, const QString& name, int index) : QRadioButton(parent)
+{
+    nameControl(*this, name, index);
+    connect(this, &QRadioButton::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+    show();
+}
+
+void OptionButton::select()
+{
+    if (isChecked())
+        return;
+    setChecked(true);
+    if (onClick)
+        onClick();
+}
+
+void OptionButton::keyPressEvent(QKeyEvent* e)
+{
+    if (routeEnter(*this, e))
+        return;
+    QRadioButton::keyPressEvent(e);
+}
+
+// --- CheckBox ----------------------------------------------------------
+
+CheckBox::CheckBox(QWidget* parent, const QString& name, int index) : QCheckBox(parent)
+{
+    nameControl(*this, name, index);
+    connect(this, &QCheckBox::clicked, this, [this] {
+        if (onClick)
+            onClick();
+    });
+    show();
+}
+
+void CheckBox::setValue(bool on)
+{
+    if (isChecked() == on)
+        return;
+    setChecked(on);
+    if (onClick)
+        onClick();
+}
+
+void CheckBox::keyPressEvent(QKeyEvent* e)
+{
+    if (routeEnter(*this, e))
+        return;
+    QCheckBox::keyPressEvent(e);
+}
+
+// --- Frame, PictureBox, Shape, Line -------------------------------------
+
+Frame::Frame(QWidget* parent, const QString& name, int index) : QGroupBox(parent)
+{
+    nameControl(*this, name, index);
+    show();
+}
+
+PictureBox::PictureBox(QWidget* parent, const QString& name, int index) : QWidget(parent)
+{
+    nameControl(*this, name, index);
+    setAutoFillBackground(true);
+    show();
+}
+
+PictureBox& PictureBox::setImage(const QImage& image)
+{
+    image_ = image;
+    update();
+    return *this;
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    if (image_.isNull())
+        return;
+    QPainter p(this);
+    p.drawImage(0, 0, image_);
+}
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
+        onClick();
+}
+
+Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent)
+{
+    nameControl(*this, name, index);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    show();
+}
+
+Shape& Shape::fill(QColor colour)
+{
+    fill_ = colour;
+    update();
+    return *this;
+}
+
+Shape& Shape::border(QColor colour, int widthPixels)
+{
+    border_ = colour;
+    borderWidth_ = widthPixels;
+    update();
+    return *this;
+}
+
+void Shape::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), fill_);
+    if (borderWidth_ > 0) {
+        p.setPen(QPen(border_, borderWidth_));
+        const int half = borderWidth_ / 2;
+        p.drawRect(rect().adjusted(half, half, -half - 1, -half - 1));
+    }
+}
+
+Line::Line(QWidget* parent, const QString& name, int index) : QWidget(parent)
+{
+    nameControl(*this, name, index);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    show();
+}
+
+Line& Line::from(int x1, int y1, int x2, int y2)
+{
+    twips_ = QLine(x1, y1, x2, y2);
+    relayout();
+    return *this;
+}
+
+Line& Line::pen(QColor colour, int widthPixels)
+{
+    colour_ = colour;
+    width_ = widthPixels;
+    relayout();
+    return *this;
+}
+
+void Line::relayout()
+{
+    const QRect box = QRect(QPoint(toPixels(twips_.x1()), toPixels(twips_.y1())),
+                            QPoint(toPixels(twips_.x2()), toPixels(twips_.y2())))
+                          .normalized();
+    const int grow = (width_ + 1) / 2;
+    setGeometry(box.adjusted(-grow, -grow, grow, grow));
+    update();
+}
+
+void Line::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(colour_, width_, Qt::SolidLine, Qt::SquareCap));
+    const QPoint origin = pos();
+    p.drawLine(QPoint(toPixels(twips_.x1()), toPixels(twips_.y1())) - origin,
+               QPoint(toPixels(twips_.x2()), toPixels(twips_.y2())) - origin);
+}
+
+} // namespace platform

@@ -1,0 +1,289 @@
+#pragma once
+// The standard controls, with the behaviour the windows expect of them.
+// Every control is found by its window and name (and index, for control
+// arrays); places and sizes are set in twips. Setters return the control, so
+// a window's design reads as one statement per control.
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <functional>
+
+namespace platform {
+
+using Handler = std::function<void()>;
+// x, y in twips, relative to the control.
+using MoveHandler = std::function<void(int x, int y)>;
+// Character code as typed (8 Backspace, 13 Enter, 48..57 digits);
+// setting it to 0 cancels the key.
+using KeyHandler = std::function<void(int& keyAscii)>;
+// The control that was dragged onto this one.
+using DropHandler = std::function<void(QWidget& source)>;
+
+// Name and index of a control; index -1 outside control arrays.
+void nameControl(QWidget& control, const QString& name, int index);
+QString controlName(const QWidget& control);
+int controlIndex(const QWidget& control);
+
+// Controls with a window of their own lie over labels and pictures.
+bool isWindowedControl(const QWidget& control);
+
+void setForeColor(QWidget& w, QColor colour);
+void setBackColor(QWidget& w, QColor colour);
+void setFontOf(QWidget& w, double points, bool bold, bool underline = false);
+void setGeometryTwips(QWidget& w, int left, int top, int width, int height);
+void moveTwips(QWidget& w, int left, int top);
+
+// Shared setters of every control.
+template <class Self>
+class Design {
+public:
+    Self& place(int left, int top, int width, int height)
+    {
+        setGeometryTwips(self(), left, top, width, height);
+        return self();
+    }
+    Self& at(int left, int top)
+    {
+        moveTwips(self(), left, top);
+        return self();
+    }
+    Self& foreColor(QColor c) { setForeColor(self(), c); return self(); }
+    Self& backColor(QColor c) { setBackColor(self(), c); return self(); }
+    Self& arial(double points, bool bold = false, bool underline = false)
+    {
+        setFontOf(self(), points, bold, underline);
+        self().fontChanged();
+        return self();
+    }
+    Self& tip(const QString& text) { self().setToolTip(text); return self(); }
+    Self& hidden() { self().setVisible(false); return self(); }
+    Self& disabled() { self().setEnabled(false); return self(); }
+
+protected:
+    void fontChanged() {}
+
+private:
+    Self& self() { return static_cast<Self&>(*this); }
+};
+
+
+// A text on the window. Always plain text. Transparent or filled; sized to
+// its text or wrapping its text in its width.
+class Label : public QLabel, public Design<Label> {
+public:
+    Label(QWidget* parent, const QString& name, int index = -1);
+
+    Label& caption(const QString& text);
+    QString caption() const { return text(); }
+    Label& transparent();
+    Label& centred();
+    Label& autoSize();
+    Label& acceptsDrops();
+
+    MoveHandler onMouseMove;
+    Handler onClick;
+    DropHandler onDragDrop;
+
+    void fontChanged();
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+
+private:
+    void fitToText();
+    bool autoSize_ = false;
+    bool pressed_ = false;
+};
+
+// A picture control: shows an image stretched to its size, or at the image's
+// own size. An empty picture shows nothing.
+class Picture : public QWidget, public Design<Picture> {
+public:
+    Picture(QWidget* parent, const QString& name, int index = -1);
+
+    Picture& stretch(bool on = true);
+    // Loads from a file; a missing or broken file leaves the picture empty.
+    Picture& load(const QString& path);
+    Picture& setImage(const QImage& image);
+    Picture& clear() { return setImage(QImage()); }
+    const QImage& image() const { return image_; }
+    bool isStretched() const { return stretch_; }
+
+    Handler onClick;
+    MoveHandler onMouseMove;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage image_;
+    bool stretch_ = false;
+    bool pressed_ = false;
+};
+
+// A one-line text box. Its colours stay when it is disabled. A key hook sees
+// every typed character first and may cancel it; a box with a key hook takes
+// no text by paste, drag or input method.
+class TextBox : public QLineEdit, public Design<TextBox> {
+public:
+    TextBox(QWidget* parent, const QString& name, int index = -1);
+
+    TextBox& value(const QString& text) { setText(text); return *this; }
+    TextBox& centred();
+    TextBox& noBorder();
+    TextBox& locked();
+    TextBox& keyFilter(KeyHandler handler);
+
+    Handler onChange;
+    KeyHandler onKeyPress;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void contextMenuEvent(QContextMenuEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
+    void inputMethodEvent(QInputMethodEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+// A text box of several lines with a vertical scroll bar.
+class MultiLineTextBox : public QPlainTextEdit, public Design<MultiLineTextBox> {
+public:
+    MultiLineTextBox(QWidget* parent, const QString& name, int index = -1);
+
+    MultiLineTextBox& value(const QString& text);
+    MultiLineTextBox& locked();
+    QString text() const { return toPlainText(); }
+};
+
+// A button; "&" in its caption marks the access key.
+class Button : public QPushButton, public Design<Button> {
+public:
+    Button(QWidget* parent, const QString& name, int index = -1);
+
+    Button& caption(const QString& text) { setText(text); return *this; }
+    QString caption() const { return text(); }
+    // A coloured face (otherwise the system's button colour).
+    Button& face(QColor colour);
+    // Starts a drag of itself when pressed; targets see it in onDragDrop.
+    Button& dragsItself();
+
+    Handler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+
+private:
+    bool drags_ = false;
+    QPoint pressAt_;
+};
+
+// Option buttons exclude each other within their frame (or window). A click
+// on the selected one still runs its handler; selecting one in code runs the
+// handler only when it was not selected yet.
+class OptionButton : public QRadioButton, public Design<OptionButton> {
+public:
+    OptionButton(QWidget* parent, const QString& name, int index = -1);
+
+    OptionButton& caption(const QString& text) { setText(text); return *this; }
+    void select();
+    bool value() const { return isChecked(); }
+
+    Handler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+class CheckBox : public QCheckBox, public Design<CheckBox> {
+public:
+    CheckBox(QWidget* parent, const QString& name, int index = -1);
+
+    CheckBox& caption(const QString& text) { setText(text); return *this; }
+    // Setting the value in code runs the click handler when it changes.
+    void setValue(bool on);
+    bool value() const { return isChecked(); }
+
+    Handler onClick;
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+};
+
+// A frame with a caption; its controls are placed relative to it.
+class Frame : public QGroupBox, public Design<Frame> {
+public:
+    Frame(QWidget* parent, const QString& name, int index = -1);
+
+    Frame& caption(const QString& text) { setTitle(text); return *this; }
+};
+
+// A container with a background colour and an optional picture.
+class PictureBox : public QWidget, public Design<PictureBox> {
+public:
+    PictureBox(QWidget* parent, const QString& name, int index = -1);
+
+    PictureBox& setImage(const QImage& image);
+    const QImage& image() const { return image_; }
+    Handler onClick;
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    QImage image_;
+};
+
+// A filled rectangle; it takes no mouse events.
+class Shape : public QWidget, public Design<Shape> {
+public:
+    Shape(QWidget* parent, const QString& name, int index = -1);
+
+    Shape& fill(QColor colour);
+    Shape& border(QColor colour, int widthPixels = 1);
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    QColor fill_ = Qt::transparent;
+    QColor border_ = Qt::transparent;
+    int borderWidth_ = 0;
+};
+
+// A straight line from (x1, y1) to (x2, y2) in twips; it takes no mouse events.
+class Line : public QWidget {
+public:
+    Line(QWidget* parent, const QString& name, int index = -1);
+
+    Line& from(int x1, int y1, int x2, int y2);
+    Line& pen(QColor colour, int widthPixels);
+    QLine twips() const { return twips_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    void relayout();
+    QLine twips_;
+    QColor colour_ = Qt::black;
+    int width_ = 1;
+};
+
+} // namespace platform

@@ -1,0 +1,131 @@
+#include "platform/core/Services.h"
+#include "platform/core/Clock.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+
+#include <QCursor>
+#include <QMessageBox>
+#include <chrono>
+#include <random>
+
+namespace platform {
+namespace {
+
+const QString applicationTitle = QStringLiteral("Tallimore");
+
+class DialogMessageBoxes final : public MessageBoxes {
+public:
+    Answer show(const MessageRequest& r) override
+    {
+        QMessageBox box;
+        box.setWindowTitle(r.title);
+        QString shown = r.text;
+        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        box.setTextFormat(Qt::PlainText);
+        box.setText(shown);
+        switch (r.icon) {
+        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
+        case Icon::Information: box.setIcon(QMessageBox::Information); break;
+        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
+        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
+        }
+        if (r.buttons == Buttons::YesNo) {
+            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+            box.setDefaultButton(QMessageBox::Yes);
+            box.setEscapeButton(QMessageBox::No);
+            return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+        }
+        box.setStandardButtons(QMessageBox::Ok);
+        box.exec();
+        return Answer::OK;
+    }
+};
+
+// The program's one generator. Reseeding mixes a high-resolution clock into
+// the current state, so two reseeds within one second still differ.
+class SeededRandom final : public RandomSource {
+public:
+    SeededRandom() { reseedFromClock(); }
+    double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
+    void reseedFromClock() override
+    {
+        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+        std::seed_seq seq{std::uint64_t(ticks), engine_(), std::uint64_t(ticks >> 32)};
+        engine_.seed(seq);
+    }
+
+private:
+    std::mt19937_64 engine_;
+};
+
+class SilentSound final : public SoundPlayer {
+public:
+    void playWave(const QByteArray&) override {}
+};
+
+class SilentPlayer final : public MediaPlayer {
+public:
+    void setFileName(const QString& path) override { file_ = path; }
+    QString fileName() const override { return file_; }
+    void play() override {}
+    void stop() override {}
+    int playState() const override { return Stopped; }
+
+private:
+    QString file_;
+};
+
+class NoHelp final : public HelpViewer {
+public:
+    void showHelp(const QString&) override {}
+};
+
+class SystemCursor final : public CursorSource {
+public:
+    QPoint position() const override { return QCursor::pos(); }
+};
+
+} // namespace
+
+Services::Services()
+    : clock_(std::make_unique<RealClock>()),
+      messageBoxes_(std::make_unique<DialogMessageBoxes>()),
+      random_(std::make_unique<SeededRandom>()),
+      sound_(std::make_unique<SilentSound>()),
+      help_(std::make_unique<NoHelp>()),
+      cursor_(std::make_unique<SystemCursor>()),
+      mediaPlayerFactory_([] { return std::make_unique<SilentPlayer>(); })
+{
+}
+
+Services::~Services() = default;
+
+std::unique_ptr<MediaPlayer> Services::makeMediaPlayer() const { return mediaPlayerFactory_(); }
+
+void Services::setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
+void Services::setMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messageBoxes_ = std::move(boxes); }
+void Services::setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+void Services::setSound(std::unique_ptr<SoundPlayer> sound) { sound_ = std::move(sound); }
+void Services::setHelp(std::unique_ptr<HelpViewer> help) { help_ = std::move(help); }
+void Services::setCursor(std::unique_ptr<CursorSource> cursor) { cursor_ = std::move(cursor); }
+void Services::setMediaPlayerFactory(std::function<std::unique_ptr<MediaPlayer>()> factory)
+{
+    mediaPlayerFactory_ = std::move(factory);
+}
+
+Services& services()
+{
+    static Services instance;
+    return instance;
+}
+
+Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
+{
+    MessageRequest request{text, title.isEmpty() ? applicationTitle : title, buttons, icon};
+    return services().messageBoxes().show(request);
+}
+
+double Rnd() { return services().random().next(); }
+void Randomize() { services().random().reseedFromClock(); }
+
+} // namespace platform

@@ -1,0 +1,209 @@
+#include "platform/core/Window.h"
+#include "platform/core/Services.h"
+#include "platform/core/Twips.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+
+namespace platform {
+namespace {
+
+struct Registry {
+    std::map<QString, Windows::Factory> factories;
+    std::vector<QPointer<Window>> live; // in order of creation
+};
+
+Registry& registry()
+{
+    static Registry r;
+    return r;
+}
+
+QRect availableScreen()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+}
+
+} // namespace
+
+Window::Window(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind)
+{
+    setObjectName(name);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setMouseTracking(true);
+    if (kind_ == Kind::StartUp)
+        setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
+    else
+        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}
+
+Window::~Window() { Windows::forget(this); }
+
+void Window::setBackColor(QColor colour) { platform::setBackColor(*this, colour); }
+
+void Window::setDesignSize(int widthTwips, int heightTwips)
+{
+    designSize_ = QSize(toPixels(widthTwips), toPixels(heightTwips));
+    resize(designSize_);
+}
+
+Timer& Window::addTimer(const QString& name, int intervalMs, bool enabled)
+{
+    return *new Timer(this, name, intervalMs, enabled);
+}
+
+QWidget* Window::control(const QString& name, int index) const
+{
+    for (QWidget* w : findChildren<QWidget*>(name))
+        if (controlIndex(*w) == index)
+            return w;
+    return nullptr;
+}
+
+Timer* Window::timer(const QString& name) const { return findChild<Timer*>(name); }
+
+void Window::showWindow()
+{
+    raiseWindowedControls();
+    if (kind_ == Kind::StartUp) {
+        const QRect screen = availableScreen();
+        move(screen.center() - QPoint(width() / 2, height() / 2));
+        show();
+    } else {
+        // Without a window manager showMaximized() keeps the size: fill the screen ourselves.
+        setGeometry(availableScreen());
+        showMaximized();
+    }
+}
+
+void Window::closeWindow()
+{
+    if (closing_)
+        return;
+    closing_ = true;
+    unload();
+    for (Timer* t : findChildren<Timer*>())
+        t->setEnabled(false);
+    Windows::forget(this);
+    hide();
+    deleteLater();
+}
+
+bool Window::handleEnter(QWidget& focus)
+{
+    if (auto* button = qobject_cast<QPushButton*>(&focus)) {
+        if (button->isEnabled())
+            button->click();
+        return true;
+    }
+    if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        return true;
+    }
+    return false;
+}
+
+void Window::raiseWindowedControls()
+{
+    // Keeps the design order within each layer.
+    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+        if (isWindowedControl(*w))
+            w->raise();
+}
+
+void Window::mouseMoveEvent(QMouseEvent* e)
+{
+    if (onMouseMove && childAt(e->position().toPoint()) == nullptr)
+        onMouseMove(toTwips(qRound(e->position().x())), toTwips(qRound(e->position().y())));
+}
+
+void Window::keyPressEvent(QKeyEvent* e)
+{
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && defaultButton_
+        && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
+        defaultButton_->click();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+void Window::closeEvent(QCloseEvent* e)
+{
+    // Windows are left only through their own icons and buttons (Alt+F4 too).
+    e->ignore();
+}
+
+void Windows::registerWindow(const QString& name, Factory factory)
+{
+    registry().factories[name] = std::move(factory);
+}
+
+Window* Windows::find(const QString& name)
+{
+    for (const auto& w : registry().live)
+        if (w && w->objectName() == name)
+            return w;
+    return nullptr;
+}
+
+Window& Windows::get(const QString& name)
+{
+    if (Window* existing = find(name))
+        return *existing;
+    auto it = registry().factories.find(name);
+    Q_ASSERT_X(it != registry().factories.end(), "Windows::get", qPrintable(name));
+    Window* created = it->second();
+    registry().live.emplace_back(created);
+    created->load();
+    return *created;
+}
+
+Window& Windows::open(const QString& name)
+{
+    Window& w = get(name);
+    if (!w.isClosing())
+        w.showWindow();
+    return w;
+}
+
+void Windows::close(const QString& name)
+{
+    if (Window* w = find(name))
+        w->closeWindow();
+}
+
+std::vector<Window*> Windows::all()
+{
+    std::vector<Window*> result;
+    for (const auto& w : registry().live)
+        if (w)
+            result.push_back(w);
+    return result;
+}
+
+void Windows::endProgram()
+{
+    for (Window* w : all())
+        w->closeWindow();
+    services().quit();
+}
+
+void Windows::reset()
+{
+    for (Window* w : all())
+        delete w;
+    registry().live.clear();
+    registry().factories.clear();
+}
+
+void Windows::forget(Window* window)
+{
+    auto& live = registry().live;
+    std::erase_if(live, [window](const QPointer<Window>& w) { return w.isNull() || w == window; });
+}
+
+} // namespace platform

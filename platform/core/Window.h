@@ -1,0 +1,130 @@
+#pragma once
+// A window of the program and the registry that keeps each window at most once.
+//
+// A window is built with its design values in its constructor; its load
+// (load()) runs after construction, when the registry creates it, because a
+// load may open a message box or reach other windows. Closing destroys it; its
+// next opening starts afresh.
+#include "platform/core/Controls.h"
+#include "platform/core/Timer.h"
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+#include <map>
+
+namespace platform {
+
+class Button;
+
+class Window : public QWidget {
+public:
+    enum class Kind {
+        Maximised, // fills the screen, caption, no close box
+        StartUp,   // no title bar, centred, not in the task bar
+    };
+
+    Window(const QString& name, Kind kind = Kind::Maximised);
+    ~Window() override;
+
+    QString name() const { return objectName(); }
+
+    // Design values.
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    QString caption() const { return windowTitle(); }
+    void setBackColor(QColor colour);
+    void setDesignSize(int widthTwips, int heightTwips);
+    QSize designSizePixels() const { return designSize_; }
+
+    // The button that Enter clicks while it is enabled.
+    void setDefaultButton(Button* button) { defaultButton_ = button; }
+    Button* defaultButton() const { return defaultButton_; }
+
+    // Creates a control of this window (or of `parent`, a frame of it).
+    template <class C>
+    C& add(const QString& name, int index = -1)
+    {
+        return *new C(this, name, index);
+    }
+    template <class C>
+    C& addTo(QWidget& parent, const QString& name, int index = -1)
+    {
+        return *new C(&parent, name, index);
+    }
+    Timer& addTimer(const QString& name, int intervalMs, bool enabled);
+
+    // Finds a control by name (and index); nullptr when there is none.
+    QWidget* control(const QString& name, int index = -1) const;
+    Timer* timer(const QString& name) const;
+
+    // Background moves: over the window itself, not over one of its controls.
+    MoveHandler onMouseMove;
+
+    // The load-time set-up; runs once, after construction.
+    virtual void load() {}
+    // Runs when the window closes, before it is destroyed.
+    virtual void unload() {}
+
+    // Shows the window in its kind's manner, windowed controls on top.
+    void showWindow();
+    // Stops its timers, hides it and destroys it once the current event is done.
+    void closeWindow();
+    bool isClosing() const { return closing_; }
+
+    // Lets Enter reach the default button; true when it was used.
+    bool handleEnter(QWidget& focus);
+
+protected:
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void raiseWindowedControls();
+
+    Kind kind_;
+    QSize designSize_;
+    QPointer<Button> defaultButton_;
+    bool closing_ = false;
+};
+
+// Each window class exists at most once.
+class Windows {
+public:
+    using Factory = std::function<Window*()>;
+
+    static void registerWindow(const QString& name, Factory factory);
+    template <class W>
+    static void registerWindow()
+    {
+        registerWindow(QString::fromLatin1(W::naam), [] { return new W; });
+    }
+
+    // The live window of that name, or nullptr.
+    static Window* find(const QString& name);
+    // The live window, created hidden (its load first) when missing.
+    static Window& get(const QString& name);
+    // get() and show.
+    static Window& open(const QString& name);
+    static void close(const QString& name);
+
+    template <class W>
+    static W& get() { return static_cast<W&>(get(QString::fromLatin1(W::naam))); }
+    template <class W>
+    static W& open() { return static_cast<W&>(open(QString::fromLatin1(W::naam))); }
+    template <class W>
+    static W* find() { return static_cast<W*>(find(QString::fromLatin1(W::naam))); }
+
+    // Every live window, in order of creation.
+    static std::vector<Window*> all();
+    // Closes every window and ends the program.
+    static void endProgram();
+    // Forgets live windows and factories (tests start each program afresh).
+    static void reset();
+
+private:
+    friend class Window;
+    static void forget(Window* window);
+};
+
+} // namespace platform

@@ -1,0 +1,605 @@
+#include "platform/pictures/WmfPlayer.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace platform {
+
+namespace {
+
+constexpr quint32 kPlaceableKey = 0x9AC6CDD7;
+constexpr size_t kPlaceableSize = 22;
+constexpr size_t kHeaderSize = 18;
+// Guards against files built to keep the player busy for hours.
+constexpr size_t kMaxRecords = 2'000'000;
+constexpr size_t kMaxObjects = 65535;
+constexpr size_t kMaxSavedStates = 1024;
+// Pixels a file may cover in total (counted by shape bounds), about 32 fills
+// of the largest picture: far beyond any real drawing, short of a hang.
+constexpr double kMaxWork = double(1 << 29);
+
+enum : quint16 {
+    kEof = 0x0000,
+    kSaveDc = 0x001E,
+    kRealizePalette = 0x0035,
+    kCreatePalette = 0x00F7,
+    kSetBkMode = 0x0102,
+    kSetMapMode = 0x0103,
+    kSetRop2 = 0x0104,
+    kSetPolyFillMode = 0x0106,
+    kRestoreDc = 0x0127,
+    kSelectObject = 0x012D,
+    kDibCreatePatternBrush = 0x0142,
+    kDeleteObject = 0x01F0,
+    kCreatePatternBrush = 0x01F9,
+    kSetBkColor = 0x0201,
+    kSetTextColor = 0x0209,
+    kSetWindowOrg = 0x020B,
+    kSetWindowExt = 0x020C,
+    kSetViewportOrg = 0x020D,
+    kSetViewportExt = 0x020E,
+    kOffsetWindowOrg = 0x020F,
+    kLineTo = 0x0213,
+    kMoveTo = 0x0214,
+    kSelectPalette = 0x0234,
+    kCreatePenIndirect = 0x02FA,
+    kCreateFontIndirect = 0x02FB,
+    kCreateBrushIndirect = 0x02FC,
+    kPolygon = 0x0324,
+    kPolyline = 0x0325,
+    kEllipse = 0x0418,
+    kRectangle = 0x041B,
+    kPolyPolygon = 0x0538,
+    kRoundRect = 0x061C,
+    kCreateRegion = 0x06FF,
+    kArc = 0x0817,
+    kPie = 0x081A,
+    kChord = 0x0830,
+};
+
+struct Bytes {
+    const uchar* data;
+    size_t size;
+    quint16 u16(size_t at) const { return quint16(data[at] | (data[at + 1] << 8)); }
+    quint32 u32(size_t at) const { return quint32(u16(at)) | (quint32(u16(at + 2)) << 16); }
+};
+
+struct Header {
+    bool placeable = false;
+    int left = 0, top = 0, right = 0, bottom = 0, inch = 0;
+    size_t numObjects = 0;
+    size_t recordsAt = 0;
+};
+
+std::optional<Header> readHeader(const Bytes& b)
+{
+    Header h;
+    size_t at = 0;
+    if (b.size >= 4 && b.u32(0) == kPlaceableKey) {
+        if (b.size < kPlaceableSize)
+            return std::nullopt;
+        h.placeable = true;
+        h.left = qint16(b.u16(6));
+        h.top = qint16(b.u16(8));
+        h.right = qint16(b.u16(10));
+        h.bottom = qint16(b.u16(12));
+        h.inch = b.u16(14);
+        at = kPlaceableSize;
+    }
+    if (b.size < at + kHeaderSize)
+        return std::nullopt;
+    const quint16 type = b.u16(at), words = b.u16(at + 2), version = b.u16(at + 4);
+    if ((type != 1 && type != 2) || words != 9 || (version != 0x0100 && version != 0x0300))
+        return std::nullopt;
+    h.numObjects = b.u16(at + 10);
+    h.recordsAt = at + kHeaderSize;
+    return h;
+}
+
+// One record, its bounds already checked against the buffer.
+struct Record {
+    quint16 function;
+    size_t paramsAt;
+    size_t count;
+};
+
+enum class Step { Record, End, Broken };
+
+// Reads the record at `at`, advancing `at` past it. Every accepted record is
+// at least three words long, so the caller's loop always moves on.
+Step nextRecord(const Bytes& b, size_t& at, Record& rec)
+{
+    if (at == b.size)
+        return Step::End;
+    if (b.size - at < 6)
+        return Step::Broken;
+    const quint64 words = b.u32(at);
+    if (words < 3 || words * 2 > b.size - at)
+        return Step::Broken;
+    rec.function = b.u16(at + 4);
+    rec.paramsAt = at + 6;
+    rec.count = size_t(words - 3);
+    at += size_t(words * 2);
+    return Step::Record;
+}
+
+struct PenState {
+    int style = 0;
+    int width = 0;
+    QColor colour = Qt::black;
+};
+
+struct BrushState {
+    int style = 0;
+    QColor colour = Qt::white;
+    int hatch = 0;
+};
+
+struct Object {
+    enum Kind { Free, Pen, Brush, Other } kind = Free;
+    PenState pen;
+    BrushState brush;
+};
+
+struct DcState {
+    PenState pen;
+    BrushState brush;
+    QPointF windowOrg;
+    QSizeF windowExt;
+    int bkMode = 2; // opaque, as a fresh device context
+    QColor bkColour = Qt::white;
+    QColor textColour = Qt::black;
+    Qt::FillRule fillRule = Qt::OddEvenFill;
+    QPointF position;
+};
+
+QColor colourRef(quint16 low, quint16 high)
+{
+    return QColor(low & 0xFF, low >> 8, high & 0xFF);
+}
+
+class Player {
+public:
+    Player(const Bytes& b, const Header& h, QSize pixels, QRectF window)
+        : b_(b), header_(h), image_(pixels, QImage::Format_ARGB32_Premultiplied)
+    {
+        image_.fill(Qt::transparent);
+        dc_.windowOrg = window.topLeft();
+        dc_.windowExt = window.size();
+        objects_.resize(std::min(h.numObjects, kMaxObjects));
+    }
+
+    QImage run()
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::Antialiasing);
+        p_ = &painter;
+        size_t at = header_.recordsAt;
+        for (size_t n = 0; n < kMaxRecords; ++n) {
+            Record rec;
+            switch (nextRecord(b_, at, rec)) {
+            case Step::End:
+                return finish(painter); // no EOF record: keep what was drawn
+            case Step::Broken:
+                return {};
+            case Step::Record:
+                break;
+            }
+            rec_ = rec;
+            if (rec.function == kEof)
+                return finish(painter);
+            if (!play())
+                return {};
+        }
+        return {};
+    }
+
+private:
+    QImage finish(QPainter& painter)
+    {
+        painter.end();
+        return image_.convertToFormat(QImage::Format_ARGB32);
+    }
+
+    bool has(size_t n) const { return rec_.count >= n; }
+    int s(size_t i) const { return qint16(b_.u16(rec_.paramsAt + i * 2)); }
+    quint16 u(size_t i) const { return b_.u16(rec_.paramsAt + i * 2); }
+
+    double scaleX() const { return image_.width() / dc_.windowExt.width(); }
+    double scaleY() const { return image_.height() / dc_.windowExt.height(); }
+
+    QPointF map(int x, int y) const
+    {
+        return {(x - dc_.windowOrg.x()) * scaleX(), (y - dc_.windowOrg.y()) * scaleY()};
+    }
+
+    // Box records end with bottom, right, top, left at parameter `from`.
+    QRectF box(size_t from) const
+    {
+        return QRectF(map(s(from + 3), s(from + 2)), map(s(from + 1), s(from))).normalized();
+    }
+
+    QPen pen() const
+    {
+        const PenState& ps = dc_.pen;
+        const int kind = ps.style & 0x0F;
+        if (kind == 5)
+            return Qt::NoPen;
+        QPen pen(ps.colour);
+        const double w = std::abs(ps.width * scaleX());
+        // GDI never draws a visible pen thinner than one pixel.
+        pen.setWidthF(std::max(1.0, w));
+        switch (kind) {
+        case 1: pen.setStyle(Qt::DashLine); break;
+        case 2: case 8: pen.setStyle(Qt::DotLine); break;
+        case 3: pen.setStyle(Qt::DashDotLine); break;
+        case 4: pen.setStyle(Qt::DashDotDotLine); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+        }
+        switch (ps.style & 0x0F00) {
+        case 0x0100: pen.setCapStyle(Qt::SquareCap); break;
+        case 0x0200: pen.setCapStyle(Qt::FlatCap); break;
+        default: pen.setCapStyle(Qt::RoundCap); break;
+        }
+        switch (ps.style & 0xF000) {
+        case 0x1000: pen.setJoinStyle(Qt::BevelJoin); break;
+        case 0x2000: pen.setJoinStyle(Qt::MiterJoin); break;
+        default: pen.setJoinStyle(Qt::RoundJoin); break;
+        }
+        return pen;
+    }
+
+    QBrush brush() const
+    {
+        const BrushState& bs = dc_.brush;
+        if (bs.style == 1)
+            return Qt::NoBrush;
+        if (bs.style == 2) {
+            static constexpr Qt::BrushStyle hatches[] = {
+                Qt::HorPattern, Qt::VerPattern, Qt::FDiagPattern,
+                Qt::BDiagPattern, Qt::CrossPattern, Qt::DiagCrossPattern,
+            };
+            if (bs.hatch >= 0 && bs.hatch < 6)
+                return QBrush(bs.colour, hatches[bs.hatch]);
+        }
+        return QBrush(bs.colour);
+    }
+
+    // Charges the drawing against the work budget; false once it is spent.
+    bool spend(QRectF bounds, qsizetype points = 0)
+    {
+        const double pad = std::abs(dc_.pen.width * scaleX()) + 2;
+        bounds = bounds.adjusted(-pad, -pad, pad, pad) & QRectF(image_.rect());
+        work_ += std::max(0.0, bounds.width()) * std::max(0.0, bounds.height()) + double(points);
+        return work_ <= kMaxWork;
+    }
+
+    void prepare(bool filled)
+    {
+        p_->setPen(pen());
+        p_->setBrush(filled ? brush() : QBrush(Qt::NoBrush));
+        p_->setBackgroundMode(dc_.bkMode == 2 ? Qt::OpaqueMode : Qt::TransparentMode);
+        p_->setBackground(dc_.bkColour);
+    }
+
+    bool createObject(Object obj)
+    {
+        auto it = std::find_if(objects_.begin(), objects_.end(),
+                               [](const Object& o) { return o.kind == Object::Free; });
+        if (it != objects_.end()) {
+            *it = obj;
+            return true;
+        }
+        if (objects_.size() >= kMaxObjects)
+            return false;
+        objects_.push_back(obj);
+        return true;
+    }
+
+    Object* object(size_t index)
+    {
+        if (index >= objects_.size() || objects_[index].kind == Object::Free)
+            return nullptr;
+        return &objects_[index];
+    }
+
+    // The angle Qt uses for the point on the ellipse that the radial through
+    // `p` crosses.
+    static double angleOf(const QRectF& r, QPointF p)
+    {
+        const QPointF c = r.center();
+        const double rx = std::max(r.width() / 2, 1e-9), ry = std::max(r.height() / 2, 1e-9);
+        return qRadiansToDegrees(std::atan2(-(p.y() - c.y()) / ry, (p.x() - c.x()) / rx));
+    }
+
+    bool arcLike(int shape) // 0 arc, 1 pie, 2 chord
+    {
+        if (!has(8))
+            return false;
+        const QRectF r = box(4);
+        const double start = angleOf(r, map(s(3), s(2)));
+        const double end = angleOf(r, map(s(1), s(0)));
+        double sweep = std::fmod(end - start, 360.0);
+        if (sweep <= 0)
+            sweep += 360.0; // equal radials mean the whole ellipse
+        QPainterPath path;
+        if (shape == 1)
+            path.moveTo(r.center());
+        else
+            path.arcMoveTo(r, start);
+        path.arcTo(r, start, sweep);
+        if (shape != 0)
+            path.closeSubpath();
+        if (!spend(r))
+            return false;
+        prepare(shape != 0);
+        p_->drawPath(path);
+        return true;
+    }
+
+    bool points(QPolygonF& out, size_t from, size_t n) const
+    {
+        if (rec_.count < from || (rec_.count - from) / 2 < n)
+            return false;
+        out.reserve(qsizetype(n));
+        for (size_t i = 0; i < n; ++i)
+            out.append(map(s(from + 2 * i), s(from + 2 * i + 1)));
+        return true;
+    }
+
+    bool play()
+    {
+        switch (rec_.function) {
+        case kSetBkMode:
+            if (!has(1)) return false;
+            dc_.bkMode = u(0);
+            return true;
+        case kSetPolyFillMode:
+            if (!has(1)) return false;
+            dc_.fillRule = u(0) == 2 ? Qt::WindingFill : Qt::OddEvenFill;
+            return true;
+        case kSetBkColor:
+        case kSetTextColor:
+            if (!has(2)) return false;
+            (rec_.function == kSetBkColor ? dc_.bkColour : dc_.textColour) = colourRef(u(0), u(1));
+            return true;
+        case kSetWindowOrg:
+            if (!has(2)) return false;
+            dc_.windowOrg = QPointF(s(1), s(0));
+            return true;
+        case kOffsetWindowOrg:
+            if (!has(2)) return false;
+            dc_.windowOrg += QPointF(s(1), s(0));
+            return true;
+        case kSetWindowExt:
+            if (!has(2)) return false;
+            // A zero extent cannot be mapped; GDI refuses it too.
+            if (s(0) != 0 && s(1) != 0)
+                dc_.windowExt = QSizeF(s(1), s(0));
+            return true;
+        case kSaveDc:
+            if (saved_.size() < kMaxSavedStates)
+                saved_.push_back(dc_);
+            return true;
+        case kRestoreDc: {
+            if (!has(1)) return false;
+            const int n = s(0);
+            size_t keep;
+            if (n < 0 && size_t(-n) <= saved_.size())
+                keep = saved_.size() - size_t(-n);
+            else if (n > 0 && size_t(n) <= saved_.size())
+                keep = size_t(n) - 1;
+            else
+                return true; // nothing to restore: ignored, as GDI does
+            dc_ = saved_[keep];
+            saved_.resize(keep);
+            return true;
+        }
+        case kCreatePenIndirect: {
+            if (!has(5)) return false;
+            Object o;
+            o.kind = Object::Pen;
+            o.pen = {u(0), s(1), colourRef(u(3), u(4))};
+            return createObject(o);
+        }
+        case kCreateBrushIndirect: {
+            if (!has(4)) return false;
+            Object o;
+            o.kind = Object::Brush;
+            o.brush = {u(0), colourRef(u(1), u(2)), u(3)};
+            return createObject(o);
+        }
+        case kCreatePatternBrush:
+        case kDibCreatePatternBrush: {
+            // The pattern itself is not drawn; a grey stands in for it.
+            Object o;
+            o.kind = Object::Brush;
+            o.brush = {0, Qt::gray, 0};
+            return createObject(o);
+        }
+        case kCreateFontIndirect:
+        case kCreatePalette:
+        case kCreateRegion: {
+            Object o;
+            o.kind = Object::Other;
+            return createObject(o);
+        }
+        case kSelectObject: {
+            if (!has(1)) return false;
+            Object* o = object(u(0));
+            if (!o) return false;
+            if (o->kind == Object::Pen)
+                dc_.pen = o->pen;
+            else if (o->kind == Object::Brush)
+                dc_.brush = o->brush;
+            return true;
+        }
+        case kDeleteObject: {
+            if (!has(1)) return false;
+            Object* o = object(u(0));
+            if (!o) return false;
+            *o = Object();
+            return true;
+        }
+        case kMoveTo:
+            if (!has(2)) return false;
+            dc_.position = map(s(1), s(0));
+            return true;
+        case kLineTo: {
+            if (!has(2)) return false;
+            const QPointF to = map(s(1), s(0));
+            if (!spend(QRectF(dc_.position, to).normalized())) return false;
+            prepare(false);
+            p_->drawLine(dc_.position, to);
+            dc_.position = to;
+            return true;
+        }
+        case kRectangle:
+            if (!has(4) || !spend(box(0))) return false;
+            prepare(true);
+            p_->drawRect(box(0));
+            return true;
+        case kRoundRect: {
+            if (!has(6) || !spend(box(2))) return false;
+            const double rx = std::abs(s(1) * scaleX()) / 2, ry = std::abs(s(0) * scaleY()) / 2;
+            prepare(true);
+            p_->drawRoundedRect(box(2), rx, ry, Qt::AbsoluteSize);
+            return true;
+        }
+        case kEllipse:
+            if (!has(4) || !spend(box(0))) return false;
+            prepare(true);
+            p_->drawEllipse(box(0));
+            return true;
+        case kArc: return arcLike(0);
+        case kPie: return arcLike(1);
+        case kChord: return arcLike(2);
+        case kPolygon:
+        case kPolyline: {
+            if (!has(1)) return false;
+            QPolygonF poly;
+            if (!points(poly, 1, u(0)) || !spend(poly.boundingRect(), poly.size())) return false;
+            if (rec_.function == kPolygon) {
+                prepare(true);
+                p_->drawPolygon(poly, dc_.fillRule);
+            } else {
+                prepare(false);
+                p_->drawPolyline(poly);
+            }
+            return true;
+        }
+        case kPolyPolygon: {
+            if (!has(1)) return false;
+            const size_t polys = u(0);
+            if (!has(1 + polys)) return false;
+            QPainterPath path;
+            path.setFillRule(dc_.fillRule);
+            size_t from = 1 + polys;
+            for (size_t i = 0; i < polys; ++i) {
+                const size_t n = u(1 + i);
+                QPolygonF poly;
+                if (!points(poly, from, n)) return false;
+                from += 2 * n;
+                path.addPolygon(poly);
+                path.closeSubpath();
+            }
+            if (!spend(path.boundingRect(), qsizetype(from))) return false;
+            prepare(true);
+            p_->drawPath(path);
+            return true;
+        }
+        case kSetMapMode:
+        case kSetRop2:
+        case kSetViewportOrg:
+        case kSetViewportExt:
+        case kSelectPalette:
+        case kRealizePalette:
+        default:
+            // The picture's own bounds decide the mapping; text, bitmaps and
+            // the rest are not drawn.
+            return true;
+        }
+    }
+
+    const Bytes& b_;
+    Header header_;
+    QImage image_;
+    QPainter* p_ = nullptr;
+    Record rec_{};
+    DcState dc_;
+    std::vector<DcState> saved_;
+    std::vector<Object> objects_;
+    double work_ = 0;
+};
+
+// Fits `w` x `h` pixels into the size cap, keeping the shape.
+QSize capped(double w, double h)
+{
+    const double scale = std::min({1.0, kMaxWmfPixels / w, kMaxWmfPixels / h});
+    return QSize(std::clamp(int(std::lround(w * scale)), 1, kMaxWmfPixels),
+                 std::clamp(int(std::lround(h * scale)), 1, kMaxWmfPixels));
+}
+
+// A plain metafile carries no size; its first window extent stands in.
+std::optional<QRectF> firstWindow(const Bytes& b, const Header& h)
+{
+    QPointF org;
+    size_t at = h.recordsAt;
+    for (size_t n = 0; n < kMaxRecords; ++n) {
+        Record rec;
+        if (nextRecord(b, at, rec) != Step::Record || rec.function == kEof)
+            return std::nullopt;
+        if (rec.count < 2)
+            continue;
+        const int y = qint16(b.u16(rec.paramsAt)), x = qint16(b.u16(rec.paramsAt + 2));
+        if (rec.function == kSetWindowOrg)
+            org = QPointF(x, y);
+        else if (rec.function == kSetWindowExt && x != 0 && y != 0)
+            return QRectF(org, QSizeF(x, y));
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool looksLikeWmf(const QByteArray& data)
+{
+    const Bytes b{reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())};
+    if (b.size >= 4 && b.u32(0) == kPlaceableKey)
+        return true;
+    return readHeader(b).has_value();
+}
+
+QImage renderWmf(const QByteArray& data)
+{
+    const Bytes b{reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())};
+    const std::optional<Header> header = readHeader(b);
+    if (!header)
+        return {};
+
+    QSize pixels;
+    QRectF window;
+    if (header->placeable) {
+        const int w = header->right - header->left, h = header->bottom - header->top;
+        if (w <= 0 || h <= 0 || header->inch == 0)
+            return {};
+        pixels = capped(w * 96.0 / header->inch, h * 96.0 / header->inch);
+        window = QRectF(header->left, header->top, w, h);
+    } else {
+        const std::optional<QRectF> first = firstWindow(b, *header);
+        if (!first)
+            return {};
+        window = *first;
+        pixels = capped(std::abs(window.width()), std::abs(window.height()));
+    }
+    return Player(b, *header, pixels, window).run();
+}
+
+} // namespace platform

@@ -1,0 +1,529 @@
+#include "shell/art/WindowArt.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRadialGradient>
+#include <cmath>
+
+namespace art {
+namespace {
+
+const QColor kInk(0x2A, 0x1F, 0x14);
+constexpr double kPi = 3.14159265358979323846;
+
+QImage canvas(int w, int h)
+{
+    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    return image;
+}
+
+// Painter with antialiasing; the icons' own coordinates are pixels.
+struct Paint : QPainter {
+    explicit Paint(QImage& image) : QPainter(&image)
+    {
+        setRenderHint(QPainter::Antialiasing);
+        setRenderHint(QPainter::TextAntialiasing);
+    }
+};
+
+QPen inkPen(double width)
+{
+    QPen pen(kInk, width);
+    pen.setJoinStyle(Qt::RoundJoin);
+    pen.setCapStyle(Qt::RoundCap);
+    return pen;
+}
+
+void inked(QPainter& p, const QPainterPath& path, const QBrush& fill, double width = 1.8)
+{
+    p.setPen(inkPen(width));
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+void flat(QPainter& p, const QPainterPath& path, const QBrush& fill)
+{
+    p.setPen(Qt::NoPen);
+    p.setBrush(fill);
+    p.drawPath(path);
+}
+
+QPainterPath circle(QPointF c, double rx, double ry = -1)
+{
+    QPainterPath path;
+    path.addEllipse(c, rx, ry < 0 ? rx : ry);
+    return path;
+}
+
+QPainterPath rounded(QRectF r, double radius)
+{
+    QPainterPath path;
+    path.addRoundedRect(r, radius, radius);
+    return path;
+}
+
+QPainterPath polygon(std::initializer_list<QPointF> points)
+{
+    QPainterPath path;
+    QPolygonF poly;
+    for (QPointF q : points)
+        poly << q;
+    path.addPolygon(poly);
+    path.closeSubpath();
+    return path;
+}
+
+QBrush shade(QPointF light, double radius, QColor bright, QColor dark)
+{
+    QRadialGradient g(light, radius);
+    g.setColorAt(0.0, bright);
+    g.setColorAt(1.0, dark);
+    return QBrush(g);
+}
+
+QFont boldFont(double pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(int(std::lround(pixelSize)));
+    return font;
+}
+
+// Text as an outlined shape, centred on `centre`.
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF b = path.boundingRect();
+    path.translate(centre - b.center());
+    return path;
+}
+
+void star(QPainter& p, QPointF c, double r, QColor colour, double rotation = 0)
+{
+    QPainterPath path;
+    for (int i = 0; i < 10; ++i) {
+        const double a = (i * 36 - 90 + rotation) * kPi / 180.0;
+        const double rr = i % 2 == 0 ? r : r * 0.45;
+        const QPointF q = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
+        if (i == 0)
+            path.moveTo(q);
+        else
+            path.lineTo(q);
+    }
+    path.closeSubpath();
+    inked(p, path, colour, std::max(1.0, r * 0.16));
+}
+
+// The maker's owl, in a 100 x 100 box mapped onto `box`.
+void owl(QPainter& p, QRectF box)
+{
+    p.save();
+    p.translate(box.topLeft());
+    p.scale(box.width() / 100.0, box.height() / 100.0);
+    const double line = 2.0 * 100.0 / std::max(40.0, box.width()) * 0.9 + 1.2;
+    const QColor body(0x8E, 0x5C, 0xC8), bodyDark(0x6A, 0x3E, 0xA0), belly(0xF4, 0xE4, 0xFF);
+    // Ear tufts.
+    inked(p, polygon({{22, 30}, {18, 4}, {40, 20}}), bodyDark, line);
+    inked(p, polygon({{78, 30}, {82, 4}, {60, 20}}), bodyDark, line);
+    // Body.
+    QPainterPath shape(QPointF(50, 12));
+    shape.cubicTo(82, 12, 92, 40, 90, 62);
+    shape.cubicTo(88, 86, 72, 98, 50, 98);
+    shape.cubicTo(28, 98, 12, 86, 10, 62);
+    shape.cubicTo(8, 40, 18, 12, 50, 12);
+    inked(p, shape, shade({38, 36}, 70, QColor(0xB0, 0x86, 0xE8), body), line);
+    flat(p, circle({50, 74}, 22, 20), belly);
+    // Belly feathers.
+    p.setPen(QPen(QColor(0xB8, 0x9C, 0xD8), line * 0.6, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    for (QPointF c : {QPointF(42, 68), QPointF(58, 68), QPointF(50, 78), QPointF(40, 84), QPointF(60, 84)})
+        p.drawArc(QRectF(c.x() - 5, c.y() - 3, 10, 6), 200 * 16, 140 * 16);
+    // Wings.
+    inked(p, polygon({{14, 50}, {26, 56}, {28, 82}, {14, 76}}), bodyDark, line);
+    inked(p, polygon({{86, 50}, {74, 56}, {72, 82}, {86, 76}}), bodyDark, line);
+    // Eyes.
+    for (double x : {33.0, 67.0}) {
+        inked(p, circle({x, 40}, 15), QColor(0xFF, 0xD8, 0x3A), line);
+        inked(p, circle({x, 40}, 10.5), Qt::white, line * 0.7);
+        flat(p, circle({x + 1.5, 41}, 6), kInk);
+        flat(p, circle({x + 3.5, 38}, 2.2), Qt::white);
+    }
+    // Beak.
+    inked(p, polygon({{44, 52}, {56, 52}, {50, 64}}), QColor(0xFF, 0x9A, 0x1A), line * 0.8);
+    // Feet.
+    for (double x : {40.0, 60.0})
+        inked(p, circle({x, 97}, 6, 3.5), QColor(0xFF, 0x9A, 0x1A), line * 0.7);
+    p.restore();
+}
+
+// A door in its frame; `open` swings the leaf outwards to the left.
+void door(QPainter& p)
+{
+    // Frame and dark doorway.
+    inked(p, rounded(QRectF(9, 3, 22, 36), 1.5), QColor(0x8A, 0x5A, 0x2A), 1.8);
+    flat(p, rounded(QRectF(12, 6, 16, 33), 1), QColor(0x3A, 0x2A, 0x4A));
+    // Open leaf, seen at an angle.
+    QPainterPath leaf = polygon({{12, 6}, {3, 2.5}, {3, 41.5}, {12, 39}});
+    inked(p, leaf, QColor(0xC8, 0x84, 0x3E), 1.6);
+    p.setPen(QPen(QColor(0x8A, 0x5A, 0x2A), 1.0));
+    p.drawLine(QPointF(5.5, 9), QPointF(9.5, 10.5));
+    p.drawLine(QPointF(5.5, 34), QPointF(9.5, 33));
+    flat(p, circle({5.5, 22}, 1.4), QColor(0xFF, 0xD2, 0x3A));
+    // Floor line.
+    p.setPen(inkPen(1.6));
+    p.drawLine(QPointF(2, 40.5), QPointF(40, 40.5));
+}
+
+// A fat arrow from `from` to `to`.
+void arrow(QPainter& p, QPointF from, QPointF to, QColor colour)
+{
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const double shaft = 3.6, head = 8.5, headLength = 10;
+    const QPointF neck = to - u * headLength;
+    inked(p, polygon({from + n * shaft, neck + n * shaft, neck + n * head, to,
+                      neck - n * head, neck - n * shaft, from - n * shaft}),
+          colour, 1.7);
+}
+
+} // namespace
+
+QImage logoMirdax()
+{
+    QImage image = canvas(217, 145);
+    Paint p(image);
+    // A soft card so the logo reads as one thing on the grey window.
+    inked(p, rounded(QRectF(3, 3, 211, 139), 16), QColor(0xFF, 0xFD, 0xF2), 2.2);
+    // Stars round the owl.
+    star(p, {38, 26}, 10, QColor(0xFF, 0xD2, 0x3A), 10);
+    star(p, {66, 12}, 6, QColor(0xFF, 0x6F, 0xA8), -8);
+    star(p, {178, 24}, 10, QColor(0x4F, 0xC3, 0xF7), -12);
+    star(p, {152, 10}, 6, QColor(0x7C, 0xD0, 0x4C), 6);
+    // The pencil the owl perches on.
+    QPainterPath pencil = polygon({{62, 56}, {148, 56}, {160, 60.5}, {148, 65}, {62, 65}});
+    inked(p, pencil, QColor(0xFF, 0xC1, 0x2E), 1.8);
+    inked(p, polygon({{148, 56}, {160, 60.5}, {148, 65}}), QColor(0xF5, 0xD6, 0xA8), 1.6);
+    flat(p, polygon({{156, 59}, {160, 60.5}, {156, 62}}), kInk);
+    inked(p, rounded(QRectF(54, 56, 10, 9), 2.5), QColor(0xFF, 0x8A, 0xA8), 1.6);
+    // The owl.
+    owl(p, QRectF(82, 2, 52, 60));
+    // Wordmark, every letter its own bright colour.
+    const QString word = QStringLiteral("MIRDAX");
+    const QColor colours[] = {QColor(0xE5, 0x39, 0x35), QColor(0xFF, 0x8F, 0x00), QColor(0x43, 0xA0, 0x47),
+                              QColor(0x1E, 0x88, 0xE5), QColor(0x8E, 0x44, 0xAD), QColor(0xE9, 0x1E, 0x63)};
+    const QFont font = boldFont(48);
+    const QFontMetricsF metrics(font);
+    std::vector<QPainterPath> letters;
+    QRectF all;
+    double x = 0;
+    for (int i = 0; i < word.size(); ++i) {
+        QPainterPath letter;
+        letter.addText(x, 0, font, word.mid(i, 1));
+        x += metrics.horizontalAdvance(word.mid(i, 1)) + 1.5;
+        all = all.united(letter.boundingRect());
+        letters.push_back(letter);
+    }
+    const QRectF target(12, 72, 193, 44);
+    const double scale = std::min(target.width() / all.width(), target.height() / all.height());
+    QTransform fit;
+    fit.translate(target.center().x(), target.center().y());
+    fit.scale(scale, scale);
+    fit.translate(-all.center().x(), -all.center().y());
+    for (size_t i = 0; i < letters.size(); ++i) {
+        const QPainterPath shape = fit.map(letters[i]);
+        // A chunky dark rim first, then the colour on top.
+        QPen rim(kInk, 4.5);
+        rim.setJoinStyle(Qt::RoundJoin);
+        p.setPen(rim);
+        p.setBrush(kInk);
+        p.drawPath(shape.translated(1.5, 1.5));
+        p.drawPath(shape);
+        flat(p, shape, colours[i % 6]);
+    }
+    // Subtitle.
+    QFont small = boldFont(14);
+    small.setItalic(true);
+    p.setFont(small);
+    p.setPen(QColor(0x1A, 0x3A, 0x9A));
+    p.drawText(QRectF(3, 118, 211, 20), Qt::AlignCenter, QStringLiteral("educatieve software"));
+    return image;
+}
+
+QImage icoonInfo1()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    inked(p, circle({21, 21}, 18), shade({15, 14}, 26, QColor(0x7C, 0xC0, 0xFF), QColor(0x15, 0x5F, 0xC0)), 2.0);
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(21, 11.5), 3.3, 3.3);
+    p.drawPath(rounded(QRectF(17.8, 17, 6.4, 15.5), 2));
+    p.drawPath(rounded(QRectF(15.5, 30, 11, 3.5), 1.5));
+    p.drawPath(rounded(QRectF(16, 17, 6, 3.2), 1.2));
+    return image;
+}
+
+QImage icoonInfo2()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    // Rays.
+    for (int i = 0; i < 12; ++i) {
+        const double a = i * 30 * kPi / 180.0;
+        const QPointF u(std::cos(a), std::sin(a)), n(-u.y(), u.x());
+        const QPointF c(21, 21);
+        inked(p, polygon({c + u * 14 + n * 3, c + u * 20.5, c + u * 14 - n * 3}), QColor(0xFF, 0x98, 0x00), 1.2);
+    }
+    inked(p, circle({21, 21}, 15), shade({17, 16}, 20, QColor(0xFF, 0xFF, 0xC0), QColor(0xFF, 0xD0, 0x20)), 2.0);
+    const QColor blue(0x1A, 0x3A, 0x9A);
+    p.setPen(Qt::NoPen);
+    p.setBrush(blue);
+    p.drawEllipse(QPointF(21, 12.5), 3.0, 3.0);
+    p.drawPath(rounded(QRectF(18.2, 17.5, 5.6, 13.5), 2));
+    p.drawPath(rounded(QRectF(16, 28.5, 10, 3.2), 1.5));
+    p.drawPath(rounded(QRectF(16.5, 17.5, 5.5, 3), 1.2));
+    return image;
+}
+
+QImage icoonOverMirdax()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    inked(p, circle({21, 21}, 19.5), shade({14, 12}, 30, QColor(0xD8, 0xF2, 0xFF), QColor(0x6C, 0xC4, 0xF0)), 1.8);
+    owl(p, QRectF(7, 6, 28, 31));
+    star(p, {35, 8}, 4.5, QColor(0xFF, 0xD2, 0x3A));
+    return image;
+}
+
+QImage icoonMuziekKeuze()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    // The list to choose from.
+    inked(p, rounded(QRectF(3, 3, 24, 31), 2.5), Qt::white, 1.7);
+    const QColor bullets[] = {QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0x1E, 0x88, 0xE5), QColor(0xFF, 0x8F, 0x00)};
+    for (int i = 0; i < 4; ++i) {
+        const double y = 9 + i * 6.5;
+        flat(p, circle({8, y}, 2.1), bullets[i]);
+        p.setPen(QPen(QColor(0x90, 0x90, 0xA0), 1.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(12.5, y), QPointF(i == 1 ? 18 : 22, y));
+    }
+    // Tick next to the chosen one.
+    p.setPen(QPen(QColor(0x2E, 0x9E, 0x3A), 2.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(19, 15), QPointF(21, 17.5), QPointF(25, 12)}));
+    // A pair of joined notes in front.
+    const QColor note(0x8E, 0x44, 0xAD);
+    QPainterPath beam = polygon({{25, 15}, {39, 11}, {39, 16}, {25, 20}});
+    inked(p, beam, note, 1.5);
+    inked(p, rounded(QRectF(24.5, 16, 3.2, 20), 1), note, 1.3);
+    inked(p, rounded(QRectF(36.0, 12, 3.2, 20), 1), note, 1.3);
+    for (QPointF c : {QPointF(22.5, 36), QPointF(34, 32)}) {
+        p.save();
+        p.translate(c);
+        p.rotate(-20);
+        inked(p, circle({0, 0}, 5, 3.8), note, 1.5);
+        p.restore();
+    }
+    return image;
+}
+
+QImage icoonMuziek()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    // Speaker box and cone.
+    inked(p, polygon({{4, 15}, {12, 15}, {23, 5}, {23, 37}, {12, 27}, {4, 27}}),
+          shade({10, 14}, 26, QColor(0x9C, 0xB8, 0xE8), QColor(0x3A, 0x5A, 0xA8)), 1.8);
+    inked(p, rounded(QRectF(3, 14, 9, 14), 2), QColor(0x2E, 0x3E, 0x6E), 1.8);
+    // Sound waves.
+    p.setBrush(Qt::NoBrush);
+    const QColor waves[] = {QColor(0x43, 0xA0, 0x47), QColor(0xFF, 0x8F, 0x00), QColor(0xE5, 0x39, 0x35)};
+    for (int i = 0; i < 3; ++i) {
+        const double r = 6 + i * 5.5;
+        const QRectF arcBox(21 - r, 21 - r, 2 * r, 2 * r);
+        p.setPen(QPen(kInk, 4.6, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(arcBox, -45 * 16, 90 * 16);
+        p.setPen(QPen(waves[i], 2.4, Qt::SolidLine, Qt::RoundCap));
+        p.drawArc(arcBox, -45 * 16, 90 * 16);
+    }
+    return image;
+}
+
+QImage icoonAfsluitenMenu()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    door(p);
+    arrow(p, {16, 23}, {40.5, 23}, QColor(0xE5, 0x2B, 0x2B));
+    return image;
+}
+
+QImage icoonAfsluiten()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    door(p);
+    arrow(p, {40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A));
+    return image;
+}
+
+QImage icoonHelp()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    // Pages showing at the bottom and side, then the cover.
+    inked(p, rounded(QRectF(8, 6, 29, 33), 2.5), Qt::white, 1.7);
+    p.setPen(QPen(QColor(0xB0, 0xA0, 0xC0), 1.0));
+    p.drawLine(QPointF(10, 36.8), QPointF(35, 36.8));
+    p.drawLine(QPointF(34.8, 9), QPointF(34.8, 35));
+    inked(p, rounded(QRectF(5, 3, 28, 32), 2.5), shade({12, 8}, 38, QColor(0xB0, 0x6C, 0xE8), QColor(0x6A, 0x2A, 0xA8)), 1.8);
+    // Spine.
+    flat(p, rounded(QRectF(6, 4, 4, 30), 1.5), QColor(0x52, 0x1C, 0x8C));
+    const QPainterPath mark = textPath(QStringLiteral("?"), boldFont(28), QPointF(20.5, 19));
+    p.setPen(inkPen(2.6));
+    p.setBrush(kInk);
+    p.drawPath(mark);
+    flat(p, mark, QColor(0xFF, 0xE0, 0x30));
+    return image;
+}
+
+QImage icoonInstellen()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    const QColor steel(0xC8, 0xD0, 0xDC), steelDark(0x8A, 0x96, 0xA8);
+    // Spanner, lying from bottom left to top right.
+    p.save();
+    p.translate(21, 21);
+    p.rotate(-45);
+    QPainterPath spanner = rounded(QRectF(-15, -3, 28, 6), 2.5);
+    spanner.addEllipse(QPointF(15, 0), 6.5, 6.5);
+    spanner.addEllipse(QPointF(-16, 0), 4.8, 4.8);
+    spanner = spanner.simplified();
+    QPainterPath jaw = polygon({{15, -2.6}, {23, -3.2}, {23, 3.2}, {15, 2.6}});
+    spanner = spanner.subtracted(jaw);
+    spanner = spanner.subtracted(circle({-16, 0}, 2));
+    inked(p, spanner, shade({-4, -4}, 30, Qt::white, steel), 1.5);
+    p.restore();
+    // Screwdriver, from top left to bottom right.
+    p.save();
+    p.translate(21, 21);
+    p.rotate(45);
+    inked(p, rounded(QRectF(-2, -1.6, 20, 3.2), 0.8), steelDark, 1.3);
+    inked(p, polygon({{17, -1.6}, {20, -0.8}, {20, 0.8}, {17, 1.6}}), steelDark, 1.1);
+    inked(p, rounded(QRectF(-18, -4, 17, 8), 3.5), QColor(0xE5, 0x39, 0x35), 1.6);
+    p.setPen(QPen(QColor(0xFF, 0xA0, 0xA0), 1.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(-15, -1.6), QPointF(-4, -1.6));
+    p.restore();
+    // Hammer, upright with the head on top.
+    inked(p, rounded(QRectF(14.8, 9, 4.4, 31), 2), QColor(0xD8, 0x9A, 0x50), 1.5);
+    inked(p, polygon({{5, 4}, {21, 4}, {27, 1.5}, {27, 11.5}, {21, 10}, {5, 10}}),
+          shade({12, 4}, 20, Qt::white, QColor(0x7A, 0x86, 0x98)), 1.6);
+    return image;
+}
+
+QImage icoonSpieken()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    const QColor coat(0xC8, 0xA0, 0x6A), skin(0xFF, 0xD0, 0xA8), hat(0x3A, 0x3A, 0x4A);
+    // Coat with a turned-up collar.
+    QPainterPath shoulders(QPointF(4, 42));
+    shoulders.cubicTo(4, 33, 12, 30, 21, 30);
+    shoulders.cubicTo(30, 30, 38, 33, 38, 42);
+    shoulders.closeSubpath();
+    inked(p, shoulders, coat, 1.7);
+    inked(p, polygon({{21, 34}, {11, 28}, {9, 38}}), QColor(0xB0, 0x86, 0x50), 1.4);
+    inked(p, polygon({{21, 34}, {31, 28}, {33, 38}}), QColor(0xB0, 0x86, 0x50), 1.4);
+    // Face.
+    inked(p, circle({21, 21}, 10.5, 11), skin, 1.7);
+    // Dark glasses.
+    p.setPen(inkPen(1.4));
+    p.drawLine(QPointF(11, 19.5), QPointF(31, 19.5));
+    for (double x : {16.0, 26.0}) {
+        inked(p, rounded(QRectF(x - 4.8, 17, 9.6, 6.4), 2.5), QColor(0x1A, 0x1A, 0x22), 1.2);
+        flat(p, rounded(QRectF(x - 3.2, 18.2, 3, 1.6), 0.8), QColor(0x9A, 0xB0, 0xD0));
+    }
+    // Sly grin.
+    p.setPen(inkPen(1.5));
+    p.setBrush(Qt::NoBrush);
+    p.drawArc(QRectF(16, 23, 10, 6), 200 * 16, 120 * 16);
+    // Hat: brim and crown with a band.
+    inked(p, circle({21, 13}, 17, 3.8), hat, 1.6);
+    QPainterPath crown(QPointF(11, 13));
+    crown.cubicTo(11, 5, 13, 1.5, 21, 1.5);
+    crown.cubicTo(29, 1.5, 31, 5, 31, 13);
+    crown.closeSubpath();
+    inked(p, crown, hat, 1.6);
+    flat(p, QPainterPath(rounded(QRectF(11.5, 9, 19, 3), 0.5)), QColor(0xE5, 0x39, 0x35));
+    return image;
+}
+
+QImage icoonRekenen()
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
+    inked(p, rounded(QRectF(6, 2, 30, 38), 4), shade({12, 6}, 44, QColor(0x6C, 0xB4, 0xF8), QColor(0x1E, 0x5C, 0xB0)), 1.8);
+    inked(p, rounded(QRectF(9.5, 5.5, 23, 9), 1.5), QColor(0xCC, 0xF0, 0xC0), 1.3);
+    QFont digits = boldFont(8);
+    p.setFont(digits);
+    p.setPen(QColor(0x1A, 0x3A, 0x1A));
+    p.drawText(QRectF(10, 5.5, 21, 9), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("123"));
+    const QColor keys[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x8F, 0x00)};
+    for (int row = 0; row < 4; ++row) {
+        for (int col = 0; col < 4; ++col) {
+            const QRectF key(9.5 + col * 6, 17.5 + row * 5.5, 4.6, 4.2);
+            QColor c = keys[col];
+            if (row == 3 && col == 3)
+                c = QColor(0xE5, 0x39, 0x35);
+            inked(p, rounded(key, 1), c, 0.9);
+        }
+    }
+    return image;
+}
+
+QImage achtergrondInfo()
+{
+    QImage image = canvas(252, 141);
+    Paint p(image);
+    // A speech bubble whose tail points down and left, where the dog sits.
+    QPainterPath bubble = rounded(QRectF(3, 3, 246, 109), 14);
+    QPainterPath tail(QPointF(44, 108));
+    tail.cubicTo(40, 120, 26, 131, 8, 138);
+    tail.cubicTo(36, 135, 60, 126, 78, 108);
+    tail.closeSubpath();
+    bubble = bubble.united(tail);
+    // A coloured rim, then the pale face inside it.
+    p.setPen(QPen(kInk, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(QColor(0xFF, 0xA7, 0x26));
+    p.drawPath(bubble);
+    QPainterPath inner = rounded(QRectF(8.5, 8.5, 235, 98), 9);
+    QLinearGradient face(0, 8, 0, 106);
+    face.setColorAt(0.0, QColor(0xFF, 0xFF, 0xF4));
+    face.setColorAt(1.0, QColor(0xFF, 0xF6, 0xD0));
+    p.setPen(QPen(QColor(0xE0, 0x80, 0x10), 1.2));
+    p.setBrush(face);
+    p.drawPath(inner);
+    // Little dots along the rim for cheer, clear of the text.
+    const QColor dots[] = {QColor(0xE5, 0x39, 0x35), QColor(0x43, 0xA0, 0x47), QColor(0x1E, 0x88, 0xE5), QColor(0xFF, 0xEB, 0x3B)};
+    int k = 0;
+    for (double x = 30; x <= 226; x += 28, ++k) {
+        flat(p, circle({x, 5.8}, 1.6), dots[k % 4]);
+        if (x > 90 && x < 200)
+            flat(p, circle({x, 109.3}, 1.6), dots[(k + 2) % 4]);
+    }
+    // Stars on the lower rim, below the greeting.
+    star(p, {229, 110}, 7.5, QColor(0xFF, 0xD2, 0x3A), 10);
+    star(p, {211, 112}, 5, QColor(0xFF, 0x6F, 0xA8), -10);
+    return image;
+}
+
+} // namespace art

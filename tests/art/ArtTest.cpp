@@ -1,0 +1,203 @@
+// The GIF encoder must give back exactly what was drawn (or close to it when
+// colours have to be merged), and the window pictures must come at the sizes
+// the windows lay out.
+#include "shell/art/WindowArt.h"
+#include "tools/art/GifWriter.h"
+
+#include <QPainter>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <gif_lib.h>
+
+namespace {
+
+struct Decoded {
+    int width = 0, height = 0;
+    int transparent = -1;
+    std::vector<QRgb> palette;
+    std::vector<unsigned char> pixels;
+};
+
+// Reads the file back with giflib's decoder, independent of our encoder.
+bool decode(const QString& path, Decoded& out)
+{
+    int error = 0;
+    GifFileType* gif = DGifOpenFileName(path.toLocal8Bit().constData(), &error);
+    if (gif == nullptr)
+        return false;
+    if (DGifSlurp(gif) != GIF_OK || gif->ImageCount != 1) {
+        DGifCloseFile(gif, &error);
+        return false;
+    }
+    const SavedImage& image = gif->SavedImages[0];
+    const ColorMapObject* map = image.ImageDesc.ColorMap ? image.ImageDesc.ColorMap : gif->SColorMap;
+    out.width = image.ImageDesc.Width;
+    out.height = image.ImageDesc.Height;
+    for (int i = 0; map != nullptr && i < map->ColorCount; ++i)
+        out.palette.push_back(qRgb(map->Colors[i].Red, map->Colors[i].Green, map->Colors[i].Blue));
+    out.pixels.assign(image.RasterBits, image.RasterBits + out.width * out.height);
+    GraphicsControlBlock control;
+    if (DGifSavedExtensionToGCB(gif, 0, &control) == GIF_OK)
+        out.transparent = control.TransparentColor;
+    DGifCloseFile(gif, &error);
+    return true;
+}
+
+// What a reader shows for pixel (x, y): 0 for transparent, else the colour.
+QRgb shownAt(const Decoded& d, int x, int y)
+{
+    const int index = d.pixels[size_t(y * d.width + x)];
+    return index == d.transparent ? 0u : d.palette[size_t(index)];
+}
+
+int channelError(QRgb a, QRgb b)
+{
+    return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                     std::abs(qBlue(a) - qBlue(b))});
+}
+
+class GifRoundTrip : public ::testing::Test {
+protected:
+    QString save(const QImage& image, const char* name)
+    {
+        const QString path = dir.filePath(QLatin1String(name));
+        EXPECT_TRUE(artgen::saveGif(image, path));
+        return path;
+    }
+    QTemporaryDir dir;
+};
+
+TEST_F(GifRoundTrip, FewColoursComeBackExactlyWithTransparency)
+{
+    // Odd size, a transparent band, a half-transparent pixel either side of the cut.
+    QImage image(37, 23, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x < 5 ? qRgba(0, 0, 0, 0) : qRgb((x % 8) * 30, (y % 4) * 60, 200));
+    image.setPixel(6, 3, qRgba(10, 20, 30, 127));
+    image.setPixel(7, 3, qRgba(10, 20, 30, 128));
+
+    Decoded d;
+    ASSERT_TRUE(decode(save(image, "few.gif"), d));
+    ASSERT_EQ(d.width, 37);
+    ASSERT_EQ(d.height, 23);
+    ASSERT_GE(d.transparent, 0);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb p = image.pixel(x, y);
+            const QRgb expected = qAlpha(p) < 128 ? 0u : (p | 0xFF000000u);
+            ASSERT_EQ(shownAt(d, x, y), expected) << x << "," << y;
+        }
+    }
+}
+
+TEST_F(GifRoundTrip, OpaquePictureHasNoTransparentColour)
+{
+    QImage image(8, 8, QImage::Format_ARGB32);
+    image.fill(qRgb(1, 2, 3));
+    Decoded d;
+    ASSERT_TRUE(decode(save(image, "opaque.gif"), d));
+    EXPECT_EQ(d.transparent, NO_TRANSPARENT_COLOR);
+    EXPECT_EQ(shownAt(d, 4, 4), qRgb(1, 2, 3));
+}
+
+TEST_F(GifRoundTrip, ManyColoursAreMergedCloselyAndQtReadsTheFile)
+{
+    // Far more than 256 colours: a smooth two-way gradient with a transparent corner.
+    QImage image(120, 90, QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, x + y < 10 ? qRgba(0, 0, 0, 0) : qRgb(x * 2, y * 2, 255 - x - y));
+    const QString path = save(image, "many.gif");
+    Decoded d;
+    ASSERT_TRUE(decode(path, d));
+    EXPECT_LE(d.palette.size(), 256u);
+    int worst = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QRgb shown = shownAt(d, x, y);
+            if (x + y < 10) {
+                ASSERT_EQ(shown, 0u);
+                continue;
+            }
+            ASSERT_NE(shown, 0u) << x << "," << y;
+            worst = std::max(worst, channelError(shown, image.pixel(x, y)));
+        }
+    }
+    EXPECT_LE(worst, 16);
+
+    const QImage read(path);
+    ASSERT_FALSE(read.isNull());
+    EXPECT_EQ(qAlpha(read.pixel(0, 0)), 0);
+    EXPECT_LE(channelError(read.pixel(100, 80), image.pixel(100, 80)), 16);
+}
+
+TEST(HardenEdges, HalfCoveredPixelsTakeTheMatteTheRestVanish)
+{
+    QImage image(3, 1, QImage::Format_ARGB32);
+    image.setPixel(0, 0, qRgba(255, 255, 255, 255));
+    image.setPixel(1, 0, qRgba(255, 255, 255, 128)); // half white over a black matte
+    image.setPixel(2, 0, qRgba(255, 255, 255, 127));
+    const QImage hard = artgen::hardenEdges(image, Qt::black);
+    EXPECT_EQ(hard.pixel(0, 0), qRgb(255, 255, 255));
+    EXPECT_EQ(qAlpha(hard.pixel(1, 0)), 255);
+    EXPECT_NEAR(qRed(hard.pixel(1, 0)), 128, 2);
+    EXPECT_EQ(qAlpha(hard.pixel(2, 0)), 0);
+}
+
+TEST(WindowArt, PicturesComeAtTheirShownSizesWithATransparentGround)
+{
+    struct Case { const char* name; std::function<QImage()> draw; QSize size; };
+    const QSize icon(42, 42);
+    const Case cases[] = {
+        {"logoMirdax", art::logoMirdax, {217, 145}},
+        {"icoonInfo1", art::icoonInfo1, icon},
+        {"icoonInfo2", art::icoonInfo2, icon},
+        {"icoonOverMirdax", art::icoonOverMirdax, icon},
+        {"icoonMuziekKeuze", art::icoonMuziekKeuze, icon},
+        {"icoonMuziek", art::icoonMuziek, icon},
+        {"icoonAfsluitenMenu", art::icoonAfsluitenMenu, icon},
+        {"icoonAfsluiten", art::icoonAfsluiten, icon},
+        {"icoonHelp", art::icoonHelp, icon},
+        {"icoonInstellen", art::icoonInstellen, icon},
+        {"icoonSpieken", art::icoonSpieken, icon},
+        {"icoonRekenen", art::icoonRekenen, icon},
+        {"achtergrondInfo", art::achtergrondInfo, {252, 141}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage image = c.draw();
+        ASSERT_EQ(image.size(), c.size);
+        ASSERT_TRUE(image.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+        // Something is drawn, and more than a speck.
+        int opaque = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                opaque += qAlpha(image.pixel(x, y)) > 200;
+        EXPECT_GT(opaque, image.width() * image.height() / 5);
+    }
+}
+
+TEST(WindowArt, BlinkingInfoPicturesDiffer)
+{
+    EXPECT_NE(art::icoonInfo1(), art::icoonInfo2());
+}
+
+TEST(WindowArt, GreetingAreaOfTheBackdropIsLightAndCalm)
+{
+    // The menu's greeting (dark blue) lies at 16,16, 225 x 81.
+    const QImage image = art::achtergrondInfo();
+    for (int y = 16; y < 16 + 81; y += 2) {
+        for (int x = 16; x < 16 + 225; x += 2) {
+            const QColor c = QColor::fromRgba(image.pixel(x, y));
+            ASSERT_EQ(c.alpha(), 255) << x << "," << y;
+            ASSERT_GT(c.lightness(), 200) << x << "," << y;
+        }
+    }
+}
+
+} // namespace

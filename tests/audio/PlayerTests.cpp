@@ -1,0 +1,269 @@
+// The SDL music and sound players. Real output goes through SDL's disk audio
+// driver, which writes the mixed samples to a file as fast as it can.
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/SdlMediaPlayer.h"
+#include "platform/audio/SdlSoundPlayer.h"
+#include "tools/midi/Arranger.h"
+#include "tools/midi/Tunes.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtEndian>
+
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+
+namespace {
+
+using platform::AudioDevice;
+
+// 44.1 kHz, 16-bit stereo, as the device is opened.
+constexpr qint64 kBytesPerSecond = 44100 * 2 * 2;
+
+bool waitUntil(const std::function<bool()>& done, int limitMs)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!done()) {
+        if (timer.elapsed() > limitMs)
+            return false;
+        QThread::msleep(1);
+    }
+    return true;
+}
+
+int peakOf(const QByteArray& raw)
+{
+    int peak = 0;
+    const auto* samples = reinterpret_cast<const qint16*>(raw.constData());
+    for (qsizetype i = 0; i < raw.size() / 2; ++i)
+        peak = std::max(peak, std::abs(int(samples[i])));
+    return peak;
+}
+
+QByteArray writeFile(const QString& path, const std::vector<uint8_t>& bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly))
+        return {};
+    const QByteArray data(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size()));
+    f.write(data);
+    return data;
+}
+
+QByteArray sineWave(double seconds, int rate = 22050)
+{
+    const int frames = int(seconds * rate);
+    QByteArray pcm(frames * 2, Qt::Uninitialized);
+    for (int i = 0; i < frames; ++i)
+        qToLittleEndian<qint16>(qint16(12000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + 2 * i);
+    QByteArray wav;
+    auto u32 = [&](quint32 v) { char b[4]; qToLittleEndian(v, b); wav.append(b, 4); };
+    auto u16 = [&](quint16 v) { char b[2]; qToLittleEndian(v, b); wav.append(b, 2); };
+    wav.append("RIFF");
+    u32(36 + quint32(pcm.size()));
+    wav.append("WAVEfmt ");
+    u32(16);
+    u16(1);            // PCM
+    u16(1);            // mono
+    u32(quint32(rate));
+    u32(quint32(rate * 2));
+    u16(2);
+    u16(16);
+    wav.append("data");
+    u32(quint32(pcm.size()));
+    return wav + pcm;
+}
+
+TEST(AudioSoundFont, SearchPrefersTheGeneralMidiLinkThenKnownNames)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::vector<const char*>> folders; // "link=target" makes a symlink
+        const char* expected;                          // "folder/file", or "" for none
+    };
+    const std::vector<Case> cases{
+        {"named font before others", {{"aaa.sf2", "TimGM6mb.sf2"}}, "0/TimGM6mb.sf2"},
+        {"default link first", {{"zzz.sf2", "TimGM6mb.sf2", "default-GM.sf2=zzz.sf2"}}, "0/default-GM.sf2"},
+        {"dangling link skipped", {{"default-GM.sf2=gone.sf2", "other.sf2"}}, "0/other.sf2"},
+        {"named font in a later folder", {{"x.sf2"}, {"TimGM6mb.sf2"}}, "1/TimGM6mb.sf2"},
+        {"first by name", {{}, {"b.sf2", "a.sf2", "a.sf3"}}, "1/a.sf2"},
+        {"sf3 as a last resort", {{"readme.txt"}, {"gm.sf3"}}, "1/gm.sf3"},
+        {"nothing", {{"readme.txt"}, {}}, ""},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir root;
+        QStringList folders;
+        for (size_t i = 0; i < c.folders.size(); ++i) {
+            const QString folder = root.filePath(QString::number(i));
+            QDir().mkpath(folder);
+            folders << folder;
+            for (const char* entry : c.folders[i]) {
+                const QStringList parts = QString::fromLatin1(entry).split(QLatin1Char('='));
+                const QString path = QDir(folder).filePath(parts[0]);
+                if (parts.size() == 2) {
+                    ASSERT_TRUE(QFile::link(QDir(folder).filePath(parts[1]), path));
+                } else {
+                    QFile f(path);
+                    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+                    f.write("font");
+                }
+            }
+        }
+        const QString expected = *c.expected ? root.filePath(QString::fromLatin1(c.expected)) : QString();
+        EXPECT_EQ(platform::findSoundFont(folders), expected) << c.name;
+    }
+}
+
+TEST(AudioMediaPlayer, MissingFileLeavesThePlayerStoppedAndTheDeviceClosed)
+{
+    platform::SdlMediaPlayer player;
+    EXPECT_EQ(player.playState(), 0);
+    player.play(); // no file set at all
+    EXPECT_EQ(player.playState(), 0);
+    player.setFileName(QStringLiteral("/nonexistent/Geluid/wilucome.mid"));
+    EXPECT_EQ(player.fileName(), QStringLiteral("/nonexistent/Geluid/wilucome.mid"));
+    player.play();
+    EXPECT_EQ(player.playState(), 0);
+    player.stop();
+    EXPECT_EQ(player.playState(), 0);
+    EXPECT_FALSE(AudioDevice::isOpen());
+}
+
+// Each test gets its own output file; the device reads the environment when
+// it opens, and closes again when the test's players are gone.
+class AudioDiskDriver : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        bool haveDisk = false;
+        for (int i = 0; i < SDL_GetNumAudioDrivers(); ++i)
+            haveDisk = haveDisk || QByteArray(SDL_GetAudioDriver(i)) == "disk";
+        if (!haveDisk)
+            GTEST_SKIP() << "SDL has no disk audio driver";
+        ASSERT_FALSE(AudioDevice::isOpen());
+        ASSERT_TRUE(m_dir.isValid());
+        m_output = m_dir.filePath(QStringLiteral("out.raw"));
+        qputenv("SDL_AUDIODRIVER", "disk");
+        qputenv("SDL_DISKAUDIOFILE", QFile::encodeName(m_output));
+        qputenv("SDL_DISKAUDIODELAY", "0");
+    }
+    void TearDown() override
+    {
+        qunsetenv("SDL_AUDIODRIVER");
+        qunsetenv("SDL_DISKAUDIOFILE");
+        qunsetenv("SDL_DISKAUDIODELAY");
+    }
+
+    qint64 outputSize() const { return QFileInfo(m_output).size(); }
+
+    QByteArray output(qint64 maxBytes) const
+    {
+        QFile f(m_output);
+        return f.open(QIODevice::ReadOnly) ? f.read(maxBytes) : QByteArray();
+    }
+
+    QString writeTune(const midi::TuneSpec& tune)
+    {
+        const QString path = m_dir.filePath(QString::fromStdString(tune.fileName));
+        writeFile(path, midi::renderTune(tune));
+        return path;
+    }
+
+    QTemporaryDir m_dir;
+    QString m_output;
+};
+
+TEST_F(AudioDiskDriver, MediaPlayerRendersAGeneratedTune)
+{
+    if (platform::findSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    const QString tune = writeTune(midi::tuneKesh());
+    {
+        platform::SdlMediaPlayer player;
+        player.setFileName(tune);
+        player.play();
+        ASSERT_TRUE(AudioDevice::isOpen());
+        EXPECT_EQ(player.playState(), 2);
+        // Two seconds of music come out in a fraction of that.
+        EXPECT_TRUE(waitUntil([&] { return outputSize() >= 2 * kBytesPerSecond; }, 3000));
+        EXPECT_EQ(player.playState(), 2);
+        player.stop();
+        EXPECT_EQ(player.playState(), 0);
+    }
+    EXPECT_FALSE(AudioDevice::isOpen());
+    const QByteArray samples = output(2 * kBytesPerSecond);
+    EXPECT_GT(peakOf(samples), 1000) << "only silence was written";
+}
+
+TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
+{
+    if (platform::findSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    midi::TuneSpec shortTune;
+    shortTune.fileName = "short.mid";
+    shortTune.meterNumerator = 2;
+    shortTune.form = {{"C5/8 E5 G5 C6", ""}};
+    midi::TuneSpec other = shortTune;
+    other.fileName = "other.mid";
+
+    platform::SdlMediaPlayer first, second;
+    first.setFileName(writeTune(shortTune));
+    second.setFileName(writeTune(other));
+    first.play();
+    ASSERT_EQ(first.playState(), 2);
+    second.play(); // takes over the one music slot
+    EXPECT_EQ(first.playState(), 0);
+    EXPECT_EQ(second.playState(), 2);
+    // Half a second of music, rendered faster than real time; no looping.
+    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0 && outputSize() > kBytesPerSecond; }, 3000));
+    EXPECT_EQ(second.playState(), 0);
+    // Played again, it starts from the beginning.
+    second.play();
+    EXPECT_EQ(second.playState(), 2);
+}
+
+TEST_F(AudioDiskDriver, SoundPlayerPlaysAWaveFromMemoryAndReturns)
+{
+    QElapsedTimer timer;
+    timer.start();
+    {
+        platform::SdlSoundPlayer sound;
+        sound.playWave(sineWave(0.25));
+        EXPECT_LT(timer.elapsed(), 2000);
+        EXPECT_TRUE(AudioDevice::isOpen());
+
+        // Broken images come back at once and play nothing.
+        timer.restart();
+        sound.playWave(QByteArray());
+        sound.playWave(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(64, 'x'));
+        EXPECT_LT(timer.elapsed(), 200);
+    }
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_GT(peakOf(output(kBytesPerSecond)), 3000);
+}
+
+TEST_F(AudioDiskDriver, PlayersShareOneDevice)
+{
+    platform::SdlSoundPlayer sound;
+    {
+        platform::SdlMediaPlayer music;
+        music.setFileName(writeTune(midi::tuneKesh()));
+        music.play();
+        sound.playWave(sineWave(0.05));
+        EXPECT_TRUE(AudioDevice::isOpen());
+    }
+    EXPECT_TRUE(AudioDevice::isOpen()) << "closed under the sound player";
+    sound.playWave(sineWave(0.05));
+}
+
+} // namespace

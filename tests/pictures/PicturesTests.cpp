@@ -1,0 +1,141 @@
+// Loading pictures from disk: GIF first frames, our WMF files, names in any
+// letter case, and files that are missing or not pictures at all.
+#include "platform/pictures/Pictures.h"
+#include "tools/wmf/WmfWriter.h"
+
+#include <gtest/gtest.h>
+#include <gif_lib.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <vector>
+
+namespace {
+
+int appendBytes(GifFileType* gif, const GifByteType* data, int length)
+{
+    static_cast<QByteArray*>(gif->UserData)->append(reinterpret_cast<const char*>(data), length);
+    return length;
+}
+
+// A w x h GIF with one solid-coloured frame per colour index given.
+// Palette: 0 red, 1 blue, 2 green, 3 white.
+QByteArray makeGif(int w, int h, const std::vector<int>& frames)
+{
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, appendBytes, &error);
+    if (!gif)
+        return {};
+    const GifColorType colours[4] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifSetGifVersion(gif, true);
+    bool ok = EGifPutScreenDesc(gif, w, h, 2, 0, map) == GIF_OK;
+    for (int index : frames) {
+        // Graphics control: 10 centiseconds, no disposal, no transparency.
+        const GifByteType control[4] = {0x04, 10, 0, 0};
+        ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
+        ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
+        std::vector<GifPixelType> line(size_t(w), static_cast<GifPixelType>(index));
+        for (int y = 0; ok && y < h; ++y)
+            ok = EGifPutLine(gif, line.data(), w) == GIF_OK;
+    }
+    ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+    GifFreeMapObject(map);
+    return ok ? out : QByteArray();
+}
+
+class PicturesLoad : public ::testing::Test {
+protected:
+    QString write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(dir.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
+
+    QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(PicturesLoad, GifGivesItsFirstFrame)
+{
+    const QByteArray gif = makeGif(8, 6, {0, 1});
+    ASSERT_FALSE(gif.isEmpty());
+    ASSERT_TRUE(gif.endsWith(';'));
+    const QImage image = platform::loadPicture(write("twee.gif", gif));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(8, 6));
+    EXPECT_EQ(QColor(image.pixel(0, 0)), QColor(Qt::red));
+    EXPECT_EQ(QColor(image.pixel(7, 5)), QColor(Qt::red));
+}
+
+// Some GIFs stop after their one image with 00 21 and never write the Trailer.
+TEST_F(PicturesLoad, GifWithoutTrailerEndingInExtensionStart)
+{
+    QByteArray gif = makeGif(5, 4, {2});
+    ASSERT_TRUE(gif.endsWith(QByteArray("\x00;", 2)));
+    gif.chop(1);
+    gif.append('!');
+    const QImage image = platform::loadPicture(write("geen_einde.gif", gif));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(5, 4));
+    EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::green));
+}
+
+TEST_F(PicturesLoad, NamesMatchInAnyLetterCase)
+{
+    const QString real = write("goed.gif", makeGif(3, 3, {1}));
+    EXPECT_EQ(platform::findFileIgnoringCase(real), real);
+    EXPECT_EQ(platform::findFileIgnoringCase(dir.filePath("Goed.gif")), real);
+    EXPECT_EQ(platform::findFileIgnoringCase(dir.filePath("GOED.GIF")), real);
+    EXPECT_TRUE(platform::findFileIgnoringCase(dir.filePath("goed.gi")).isEmpty());
+    EXPECT_TRUE(platform::findFileIgnoringCase(dir.filePath("nergens/goed.gif")).isEmpty());
+
+    const QImage image = platform::loadPicture(dir.filePath("Goed.gif"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixel(1, 1)), QColor(Qt::blue));
+}
+
+TEST_F(PicturesLoad, WmfIsDrawnByOurPlayer)
+{
+    wmf::WmfWriter w(1440, 720);
+    w.noPen();
+    w.brush(Qt::darkGreen);
+    w.rectangle(QRect(0, 0, 720, 720));
+    ASSERT_TRUE(w.save(dir.filePath("BOOM.WMF")));
+    const QImage image = platform::loadPicture(dir.filePath("boom.wmf"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(96, 48));
+    EXPECT_EQ(QColor(image.pixel(20, 20)), QColor(Qt::darkGreen));
+    EXPECT_EQ(qAlpha(image.pixel(70, 20)), 0);
+}
+
+TEST_F(PicturesLoad, OtherFormatsGoThroughQt)
+{
+    QImage png(4, 4, QImage::Format_ARGB32);
+    png.fill(Qt::yellow);
+    ASSERT_TRUE(png.save(dir.filePath("geel.png")));
+    const QImage image = platform::loadPicture(dir.filePath("geel.png"));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(QColor(image.pixel(3, 3)), QColor(Qt::yellow));
+}
+
+TEST_F(PicturesLoad, MissingOrBrokenFilesGiveNullImages)
+{
+    const QByteArray gif = makeGif(4, 4, {0});
+    const std::pair<const char*, QByteArray> broken[] = {
+        {"tekst.gif", "hallo, geen plaatje"},
+        {"leeg.gif", ""},
+        {"kop.gif", "GIF89a"},
+        {"half.gif", gif.left(20)},
+        {"half.wmf", wmf::WmfWriter(100, 100).bytes().left(30)},
+    };
+    for (const auto& [name, bytes] : broken)
+        EXPECT_TRUE(platform::loadPicture(write(name, bytes)).isNull()) << name;
+    EXPECT_TRUE(platform::loadPicture(dir.filePath("bestaat_niet.gif")).isNull());
+    EXPECT_TRUE(platform::loadPicture(QString()).isNull());
+    EXPECT_TRUE(platform::loadPicture(dir.path()).isNull()); // a folder
+}

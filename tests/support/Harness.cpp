@@ -1,0 +1,388 @@
+#include "tests/support/Harness.h"
+
+#include "app/Program.h"
+#include "platform/audio/MediaPlayer.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <gtest/gtest.h>
+
+namespace harness {
+namespace {
+
+platform::ManualClock& manualClock()
+{
+    return dynamic_cast<platform::ManualClock&>(platform::services().clock());
+}
+
+class RecordingPlayer final : public platform::MediaPlayer {
+public:
+    explicit RecordingPlayer(std::shared_ptr<MusicLog> log) : log_(std::move(log)) { ++log_->livePlayers; }
+    ~RecordingPlayer() override
+    {
+        --log_->livePlayers;
+        log_->playing = false;
+    }
+    void setFileName(const QString& path) override
+    {
+        file_ = path;
+        log_->fileName = path;
+        log_->calls << QStringLiteral("FileName ") + path;
+    }
+    QString fileName() const override { return file_; }
+    void play() override
+    {
+        log_->calls << QStringLiteral("Play");
+        log_->playing = !file_.isEmpty();
+    }
+    void stop() override
+    {
+        log_->calls << QStringLiteral("Stop");
+        log_->playing = false;
+    }
+    int playState() const override { return log_->playing ? Playing : Stopped; }
+
+private:
+    std::shared_ptr<MusicLog> log_;
+    QString file_;
+};
+
+class RecordingSound final : public platform::SoundPlayer {
+public:
+    explicit RecordingSound(std::shared_ptr<std::vector<QByteArray>> log) : log_(std::move(log)) {}
+    void playWave(const QByteArray& wave) override { log_->push_back(wave); }
+
+private:
+    std::shared_ptr<std::vector<QByteArray>> log_;
+};
+
+class RecordingHelp final : public platform::HelpViewer {
+public:
+    explicit RecordingHelp(std::shared_ptr<QStringList> log) : log_(std::move(log)) {}
+    void showHelp(const QString& file) override { *log_ << file; }
+
+private:
+    std::shared_ptr<QStringList> log_;
+};
+
+class ScriptedCursor final : public platform::CursorSource {
+public:
+    explicit ScriptedCursor(std::shared_ptr<QPoint> at) : at_(std::move(at)) {}
+    QPoint position() const override { return *at_; }
+
+private:
+    std::shared_ptr<QPoint> at_;
+};
+
+void sendMouse(QWidget& to, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(local), QPointF(to.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(&to, &e);
+}
+
+QString keyText(int key)
+{
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QStringLiteral("\r");
+    case Qt::Key_Backspace: return QStringLiteral("\b");
+    case Qt::Key_Escape: return QString(QChar(27));
+    default: return {};
+    }
+}
+
+void sendKey(QWidget& to, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&to, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+    QApplication::sendEvent(&to, &release);
+}
+
+} // namespace
+
+// --- boxes and chance ----------------------------------------------------
+
+Answer ScriptedBoxes::show(const MessageRequest& request)
+{
+    shown_.push_back(request);
+    if (whileOpen)
+        whileOpen(request);
+    if (request.buttons == platform::Buttons::OK)
+        return Answer::OK;
+    if (answers_.empty()) {
+        ADD_FAILURE() << "no answer scripted for the message box: " << request.text.toStdString();
+        return Answer::No;
+    }
+    const Answer a = answers_.front();
+    answers_.pop_front();
+    return a;
+}
+
+void ScriptedChance::script(std::initializer_list<double> fractions)
+{
+    script_.insert(script_.end(), fractions.begin(), fractions.end());
+}
+
+void ScriptedChance::seed(quint64 seed) { state_ = seed ? seed : 1; }
+
+double ScriptedChance::next()
+{
+    if (!script_.empty()) {
+        const double f = script_.front();
+        script_.pop_front();
+        return f;
+    }
+    if (strict_) {
+        ADD_FAILURE() << "the program drew more random numbers than the test scripted";
+        return 0.0;
+    }
+    // xorshift64*: reproducible from the seed.
+    state_ ^= state_ >> 12;
+    state_ ^= state_ << 25;
+    state_ ^= state_ >> 27;
+    return double((state_ * 0x2545F4914F6CDD1Dull) >> 11) * 0x1.0p-53;
+}
+
+// --- the program -----------------------------------------------------------
+
+Program::Program()
+    : music_(std::make_shared<MusicLog>()),
+      sounds_(std::make_shared<std::vector<QByteArray>>()),
+      help_(std::make_shared<QStringList>()),
+      cursor_(std::make_shared<QPoint>(0, 0))
+{
+    platform::Windows::reset();
+    auto& s = platform::services();
+    s.setClock(std::make_unique<platform::ManualClock>());
+    auto boxes = std::make_unique<ScriptedBoxes>();
+    boxes_ = boxes.get();
+    s.setMessageBoxes(std::move(boxes));
+    auto chance = std::make_unique<ScriptedChance>();
+    chance_ = chance.get();
+    s.setRandom(std::move(chance));
+    s.setMediaPlayerFactory([log = music_] { return std::make_unique<RecordingPlayer>(log); });
+    s.setSound(std::make_unique<RecordingSound>(sounds_));
+    s.setHelp(std::make_unique<RecordingHelp>(help_));
+    s.setCursor(std::make_unique<ScriptedCursor>(cursor_));
+    s.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    s.setQuit([this] { ended_ = true; });
+    app::registerWindows();
+    app::startProgram();
+    settle();
+}
+
+Program::~Program()
+{
+    platform::Windows::reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::services().setQuit({});
+}
+
+void Program::settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+void Program::advance(qint64 ms)
+{
+    manualClock().advance(ms);
+    settle();
+}
+
+qint64 Program::now() const { return manualClock().nowMs(); }
+
+platform::Window* Program::window(const QString& name) const { return platform::Windows::find(name); }
+
+bool Program::shown(const QString& name) const
+{
+    const platform::Window* w = window(name);
+    return w != nullptr && w->isVisible();
+}
+
+QString Program::caption(const QString& name) const
+{
+    const platform::Window* w = window(name);
+    if (w == nullptr) {
+        ADD_FAILURE() << "no window " << name.toStdString();
+        return {};
+    }
+    return w->caption();
+}
+
+QWidget& Program::control(const QString& windowName, const QString& name, int index) const
+{
+    platform::Window* w = window(windowName);
+    if (w == nullptr)
+        throw std::runtime_error("no window " + windowName.toStdString());
+    QWidget* c = w->control(name, index);
+    if (c == nullptr)
+        throw std::runtime_error("no control " + name.toStdString() + " on " + windowName.toStdString());
+    return *c;
+}
+
+QString Program::text(const QString& window, const QString& name, int index) const
+{
+    QWidget& c = control(window, name, index);
+    if (auto* l = qobject_cast<QLabel*>(&c))
+        return l->text();
+    if (auto* e = qobject_cast<QLineEdit*>(&c))
+        return e->text();
+    if (auto* m = qobject_cast<QPlainTextEdit*>(&c))
+        return m->toPlainText();
+    if (auto* b = qobject_cast<QAbstractButton*>(&c))
+        return b->text();
+    if (auto* g = qobject_cast<QGroupBox*>(&c))
+        return g->title();
+    ADD_FAILURE() << name.toStdString() << " has no text";
+    return {};
+}
+
+bool Program::visible(const QString& window, const QString& name, int index) const
+{
+    return !control(window, name, index).isHidden();
+}
+
+bool Program::enabled(const QString& window, const QString& name, int index) const
+{
+    return control(window, name, index).isEnabled();
+}
+
+QColor Program::foreColor(const QString& window, const QString& name, int index) const
+{
+    QWidget& c = control(window, name, index);
+    const bool edit = qobject_cast<QLineEdit*>(&c) || qobject_cast<QPlainTextEdit*>(&c);
+    return c.palette().color(edit ? QPalette::Text : QPalette::WindowText);
+}
+
+QColor Program::backColor(const QString& window, const QString& name, int index) const
+{
+    QWidget& c = control(window, name, index);
+    const bool edit = qobject_cast<QLineEdit*>(&c) || qobject_cast<QPlainTextEdit*>(&c);
+    return c.palette().color(edit ? QPalette::Base : QPalette::Window);
+}
+
+QFont Program::font(const QString& window, const QString& name, int index) const
+{
+    return control(window, name, index).font();
+}
+
+QRect Program::twips(const QString& window, const QString& name, int index) const
+{
+    const QRect px = control(window, name, index).geometry();
+    return QRect(platform::toTwips(px.x()), platform::toTwips(px.y()), platform::toTwips(px.width()),
+                 platform::toTwips(px.height()));
+}
+
+bool Program::timerRunning(const QString& windowName, const QString& timer) const
+{
+    platform::Window* w = window(windowName);
+    platform::Timer* t = w ? w->timer(timer) : nullptr;
+    if (t == nullptr) {
+        ADD_FAILURE() << "no timer " << timer.toStdString();
+        return false;
+    }
+    return t->isEnabled() && t->interval() > 0;
+}
+
+QWidget& Program::target(const QString& windowName, const QString& name, int index, QPoint& local) const
+{
+    QWidget& c = control(windowName, name, index);
+    platform::Window* w = window(windowName);
+    if (!w->isVisible())
+        ADD_FAILURE() << windowName.toStdString() << " is not on screen";
+    if (c.isHidden())
+        ADD_FAILURE() << name.toStdString() << " is hidden";
+    const QPoint inWindow = c.mapTo(w, c.rect().center());
+    QWidget* top = w->childAt(inWindow);
+    QWidget& hit = top ? *top : static_cast<QWidget&>(*w);
+    local = hit.mapFrom(w, inWindow);
+    return hit;
+}
+
+void Program::click(const QString& window, const QString& name, int index)
+{
+    QPoint local;
+    QWidget& hit = target(window, name, index, local);
+    sendMouse(hit, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    // The press may have closed the window; release only what still exists.
+    QPointer<QWidget> still(&hit);
+    if (still)
+        sendMouse(hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    settle();
+}
+
+void Program::hover(const QString& window, const QString& name, int index)
+{
+    QPoint local;
+    QWidget& hit = target(window, name, index, local);
+    sendMouse(hit, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    settle();
+}
+
+void Program::hoverWindow(const QString& windowName, QPoint twips)
+{
+    platform::Window* w = window(windowName);
+    ASSERT_NE(w, nullptr) << windowName.toStdString();
+    const QPoint at(platform::toPixels(twips.x()), platform::toPixels(twips.y()));
+    QWidget* top = w->childAt(at);
+    QWidget& hit = top ? *top : static_cast<QWidget&>(*w);
+    sendMouse(hit, QEvent::MouseMove, hit.mapFrom(w, at), Qt::NoButton, Qt::NoButton);
+    settle();
+}
+
+void Program::type(const QString& window, const QString& name, const QString& text, int index)
+{
+    QWidget& c = control(window, name, index);
+    QPointer<QWidget> alive(&c);
+    for (QChar ch : text) {
+        if (!alive)
+            break;
+        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
+        sendKey(*alive, key, QString(ch));
+        settle();
+    }
+}
+
+void Program::key(const QString& window, const QString& name, int qtKey, int index)
+{
+    sendKey(control(window, name, index), qtKey, keyText(qtKey));
+    settle();
+}
+
+void Program::drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
+                   int targetIndex)
+{
+    QWidget& from = control(window, source, sourceIndex);
+    auto* to = dynamic_cast<platform::Label*>(&control(window, target, targetIndex));
+    ASSERT_NE(to, nullptr) << target.toStdString() << " takes no drops";
+    if (to->onDragDrop)
+        to->onDragDrop(from);
+    settle();
+}
+
+void Program::setCursor(QPoint screenPixels) { *cursor_ = screenPixels; }
+
+QString Program::screenshot(const QString& windowName, const QString& fileName) const
+{
+    platform::Window* w = window(windowName);
+    if (w == nullptr)
+        return {};
+    // Offscreen screens are small: show the whole design.
+    if (w->designSizePixels().isValid())
+        w->resize(w->designSizePixels());
+    const QString folder = QStringLiteral(TALLIMORE_SCREENSHOT_DIR);
+    QDir().mkpath(folder);
+    const QString path = folder + u'/' + fileName;
+    w->grab().save(path);
+    return path;
+}
+
+} // namespace harness

@@ -1,0 +1,159 @@
+#pragma once
+// Test harness: runs the whole program in-process on the offscreen platform.
+//
+//   Program program;               // start-up window shown, clock at 0
+//   program.advance(3000);         // the menu opens
+//   program.click("frmMenu", "imgOefening2");
+//   EXPECT_EQ(program.caption("frmTallimore2"), "   DE TALLIMORE - KIEZEN");
+//
+// Time moves only through advance(). Message boxes are recorded and answered
+// from a script (boxes()); chance comes from a script or a seed (chance());
+// music, sound and help go to recorders. Controls are found by window name,
+// control name and, for control arrays, index; a missing one fails the test.
+// Positions and sizes are in twips. Clicks and mouse moves go to the control
+// that lies on top at that spot, as a real mouse would.
+#include "platform/core/Services.h"
+#include "platform/core/Window.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRect>
+#include <QString>
+#include <QStringList>
+#include <deque>
+#include <ostream>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// Readable failures for Qt strings.
+inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
+inline void PrintTo(const QStringList& l, std::ostream* os) { *os << l.join(" | ").toStdString(); }
+
+namespace harness {
+
+using platform::Answer;
+using platform::MessageRequest;
+
+// The message boxes shown, and the answers given to them.
+class ScriptedBoxes : public platform::MessageBoxes {
+public:
+    // Answers the next Yes/No box. An OK box is always answered OK; a Yes/No
+    // box without a scripted answer fails the test and gets No.
+    void answer(Answer a) { answers_.push_back(a); }
+    // Runs while a box is open, e.g. to advance the clock under it.
+    std::function<void(const MessageRequest&)> whileOpen;
+
+    const std::vector<MessageRequest>& shown() const { return shown_; }
+    void forget() { shown_.clear(); }
+
+    Answer show(const MessageRequest& request) override;
+
+private:
+    std::deque<Answer> answers_;
+    std::vector<MessageRequest> shown_;
+};
+
+// Chance: scripted fractions first; when none are scripted the seeded
+// generator answers, unless strict() was asked, when running out fails.
+class ScriptedChance : public platform::RandomSource {
+public:
+    void script(std::initializer_list<double> fractions);
+    void strict(bool on = true) { strict_ = on; }
+    void seed(quint64 seed);
+    int reseeds() const { return reseeds_; }
+
+    double next() override;
+    void reseedFromClock() override { ++reseeds_; }
+
+private:
+    std::deque<double> script_;
+    bool strict_ = false;
+    quint64 state_ = 0x9E3779B97F4A7C15ull;
+    int reseeds_ = 0;
+};
+
+// Every call the menu's player received, across players.
+struct MusicLog {
+    QStringList calls;      // "FileName <path>", "Play", "Stop"
+    int livePlayers = 0;    // players that exist now
+    bool playing = false;   // the state the live player reports
+    QString fileName;       // file last set
+};
+
+class Program {
+public:
+    // Installs the fakes and shows the start-up window, as the program's start does.
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+    // --- time -------------------------------------------------------------
+    void advance(qint64 ms);
+    qint64 now() const;
+
+    // --- windows ----------------------------------------------------------
+    platform::Window* window(const QString& name) const; // nullptr when not live
+    bool exists(const QString& name) const { return window(name) != nullptr; }
+    bool shown(const QString& name) const;               // live and on screen
+    QString caption(const QString& window) const;
+    bool ended() const { return ended_; }
+
+    // --- controls ---------------------------------------------------------
+    QWidget& control(const QString& window, const QString& name, int index = -1) const;
+    template <class C>
+    C& as(const QString& window, const QString& name, int index = -1) const
+    {
+        return dynamic_cast<C&>(control(window, name, index));
+    }
+    QString text(const QString& window, const QString& name, int index = -1) const;
+    // The control's own visibility flag, whether or not its window is shown.
+    bool visible(const QString& window, const QString& name, int index = -1) const;
+    bool enabled(const QString& window, const QString& name, int index = -1) const;
+    QColor foreColor(const QString& window, const QString& name, int index = -1) const;
+    QColor backColor(const QString& window, const QString& name, int index = -1) const;
+    QFont font(const QString& window, const QString& name, int index = -1) const;
+    QRect twips(const QString& window, const QString& name, int index = -1) const;
+    bool timerRunning(const QString& window, const QString& timer) const;
+
+    // --- acting -----------------------------------------------------------
+    // Clicks the control's centre (whatever lies on top there gets it).
+    void click(const QString& window, const QString& name, int index = -1);
+    // Moves the mouse over the control's centre, or over a spot of the window.
+    void hover(const QString& window, const QString& name, int index = -1);
+    void hoverWindow(const QString& window, QPoint twips);
+    // Types text key by key into a control, then optionally presses Enter.
+    void type(const QString& window, const QString& name, const QString& text, int index = -1);
+    void key(const QString& window, const QString& name, int qtKey, int index = -1);
+    void drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
+              int targetIndex = -1);
+
+    // --- the machine ------------------------------------------------------
+    ScriptedBoxes& boxes() { return *boxes_; }
+    ScriptedChance& chance() { return *chance_; }
+    const MusicLog& music() const { return *music_; }
+    const std::vector<QByteArray>& sounds() const { return *sounds_; }
+    const QStringList& helpFiles() const { return *help_; }
+    void setCursor(QPoint screenPixels);
+
+    // Saves a picture of the window (at its design size) into the build's
+    // screenshots folder; returns the path.
+    QString screenshot(const QString& window, const QString& fileName) const;
+
+private:
+    void settle() const;
+    QWidget& target(const QString& window, const QString& name, int index, QPoint& local) const;
+
+    ScriptedBoxes* boxes_;
+    ScriptedChance* chance_;
+    std::shared_ptr<MusicLog> music_;
+    std::shared_ptr<std::vector<QByteArray>> sounds_;
+    std::shared_ptr<QStringList> help_;
+    std::shared_ptr<QPoint> cursor_;
+    bool ended_ = false;
+};
+
+} // namespace harness

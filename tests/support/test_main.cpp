@@ -1,0 +1,23 @@
+// Test entry: widgets need an application; tests run on the offscreen platform.
+#include <QApplication>
+#include <gtest/gtest.h>
+#include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa == nullptr || *qpa == '\0')
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Left alive to the end: Qt 6.4 can crash tearing down its font caches
+    // after many windows came and went, which would turn a green run red.
+    auto* app = new QApplication(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QApplication::setQuitOnLastWindowClosed(false);
+    ::testing::InitGoogleTest(&argc, argv);
+    const int result = RUN_ALL_TESTS();
+    std::fflush(nullptr);
+    (void)app;
+    std::_Exit(result);
+}
