@@ -27,7 +27,7 @@ FrmIntro::FrmIntro() : Window(naam, Kind::StartUp)
         .arial(9.75, true).foreColor(blauw)
         .caption("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MIRDAX\" VOOR MEER UITLEG.");
     addTo<Label>(frame, "lblVorn").place(240, 4200, 7095, 495).backColor(grijs).arial(9.75, true).foreColor(rood)
-        .caption("Met dank aan alle juffen, meesters en kinderen die de oefeningen mee uittestten !");
+        .caption("Met dank aan alle juffen, meesters en kinderen die meehielpen !");
 
     addTimer("Timer1", 3000, true).onTimer = [this] { Timer1_Timer(); };
 }

@@ -208,6 +208,8 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    // The whole control takes the click, not only its circle and caption.
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 class CheckBox : public QCheckBox, public Design<CheckBox> {
@@ -223,6 +225,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
 // A frame with a caption; its controls are placed relative to it.

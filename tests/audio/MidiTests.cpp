@@ -11,6 +11,14 @@
 #include <set>
 #include <stdexcept>
 
+namespace midi {
+// Names the tune in test output instead of dumping its bytes.
+void PrintTo(const TuneSpec& tune, std::ostream* os)
+{
+    *os << tune.fileName;
+}
+} // namespace midi
+
 namespace {
 
 TEST(AudioMidiWriter, WritesTheExactBytesOfASmallFile)
@@ -28,7 +36,7 @@ TEST(AudioMidiWriter, WritesTheExactBytesOfASmallFile)
         0x83, 0x60, 0x80, 60, 0x40,  // 480 = 0x83 0x60
         0x00, 0x90, 62, 90,
         0x81, 0x48, 0x80, 62, 0x40,  // 200 = 0x81 0x48
-        0x81, 0x40, 0xFF, 0x2F, 0x00 // 320 ticks of tail
+        0x82, 0x40, 0xFF, 0x2F, 0x00 // 320 ticks of tail
     };
     EXPECT_EQ(midi::writeSmf({t}, 480), expected);
 }

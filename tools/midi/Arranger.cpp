@@ -76,12 +76,13 @@ public:
         return inBar % beatTicks(m_tune) == 0 ? 4 : 0;
     }
 
-    void pedal(uint32_t barStart)
+    void pedal(uint32_t barStart, bool press)
     {
         // Lift at the bar line, press again just after the new notes start.
         for (int track : {1, 3}) {
             m_tracks[size_t(track)].controlChange(barStart, channel(track), 64, 0);
-            m_tracks[size_t(track)].controlChange(barStart + 10, channel(track), 64, 127);
+            if (press)
+                m_tracks[size_t(track)].controlChange(barStart + 10, channel(track), 64, 127);
         }
     }
 
@@ -220,8 +221,9 @@ std::vector<uint8_t> renderTune(const TuneSpec& t)
         try {
             const Voice melody = parseVoice(part.melody, bar);
             addMelody(band, melody, at, 1);
+            Voice acc;
             if (!part.accompaniment.empty()) {
-                const Voice acc = parseVoice(part.accompaniment, bar);
+                acc = parseVoice(part.accompaniment, bar);
                 if (acc.length != melody.length)
                     throw std::runtime_error("accompaniment and melody differ in length");
                 addMelody(band, acc, at, 3);
@@ -234,9 +236,15 @@ std::vector<uint8_t> renderTune(const TuneSpec& t)
                                              + std::to_string(melody.barStarts.size()));
                 addPattern(band, t, part, slots, at);
             }
-            if (t.pedalEachBar)
-                for (uint32_t b : melody.barStarts)
-                    band.pedal(at + b);
+            if (t.pedalEachBar) {
+                // Only the bars with a left hand to carry; runs stay clean.
+                for (uint32_t b : melody.barStarts) {
+                    const bool accompanied = std::any_of(acc.notes.begin(), acc.notes.end(), [&](const NoteEvent& n) {
+                        return !n.keys.empty() && n.start >= b && n.start < b + bar;
+                    });
+                    band.pedal(at + b, accompanied);
+                }
+            }
             at += melody.length;
         } catch (const std::exception& e) {
             throw std::runtime_error(where(t, i) + e.what());

@@ -30,7 +30,7 @@ struct TuneSpec {
     int meterDenominator = 4;
     double quarterNotesPerMinute = 120;
     bool swing = false; // play pairs of eighths long-short, as in a hornpipe
-    bool pedalEachBar = false; // piano: sustain pedal changed at every bar
+    bool pedalEachBar = false; // piano: pedal each bar that has an accompaniment
     Instrument melody, chords, bass;
     std::vector<std::string> bassPatterns;
     std::vector<std::string> chordPatterns;

@@ -1,0 +1,132 @@
+// Controls as a child meets them: typing, Enter, option buttons, stacking.
+#include "tests/support/Harness.h"
+
+#include <QKeyEvent>
+#include <QApplication>
+#include <QClipboard>
+#include <gtest/gtest.h>
+
+using harness::Program;
+using namespace platform;
+
+namespace {
+
+class FrmProef : public Window {
+public:
+    static constexpr const char* naam = "frmProef";
+    FrmProef() : Window(naam)
+    {
+        auto& antwoord = add<TextBox>("txtAntwoord").place(120, 120, 1500, 400);
+        antwoord.keyFilter([this](int& key) {
+            seen.push_back(key);
+            if (!(key >= '0' && key <= '9') && key != 8 && key != 13)
+                key = 0;
+        });
+        add<Button>("cmdOK").place(1800, 120, 900, 400).caption("OK").onClick = [this] { ++okClicks; };
+        setDefaultButton(static_cast<Button*>(control("cmdOK")));
+
+        for (const char* frame : {"fraA", "fraB"}) {
+            auto& f = add<Frame>(frame).place(frame == QString("fraA") ? 120 : 3000, 800, 2500, 1500);
+            for (int i = 0; i < 2; ++i)
+                addTo<OptionButton>(f, "optKeuze", i).place(120, 300 + 400 * i, 2000, 300).onClick =
+                    [this, frame, i] { optionClicks << QString("%1/%2").arg(frame).arg(i); };
+        }
+        // Two buttons on one spot: the later one lies on top and takes the clicks.
+        add<Button>("cmdOnder").place(120, 2500, 1200, 400).onClick = [this] { optionClicks << "onder"; };
+        add<Button>("cmdBoven").place(120, 2500, 1200, 400).onClick = [this] { optionClicks << "boven"; };
+        add<Label>("lblGroot").autoSize().at(120, 3000).arial(18, true).caption("<b>kort</b>");
+    }
+    std::vector<int> seen;
+    int okClicks = 0;
+    QStringList optionClicks;
+};
+
+struct ControlsTest : ::testing::Test {
+    Program program;
+    FrmProef* w = nullptr;
+    void SetUp() override
+    {
+        Windows::registerWindow<FrmProef>();
+        w = &Windows::open<FrmProef>();
+    }
+    OptionButton& option(const char* frame, int i)
+    {
+        return *static_cast<OptionButton*>(w->control(frame)->findChildren<OptionButton*>()[i]);
+    }
+};
+
+} // namespace
+
+TEST_F(ControlsTest, KeyFilterSeesCharacterCodesAndCancelsKeys)
+{
+    program.type("frmProef", "txtAntwoord", "12a3");
+    EXPECT_EQ(program.text("frmProef", "txtAntwoord"), "123");
+    program.key("frmProef", "txtAntwoord", Qt::Key_Backspace);
+    EXPECT_EQ(program.text("frmProef", "txtAntwoord"), "12");
+    EXPECT_EQ(w->seen, (std::vector<int>{'1', '2', 'a', '3', 8}));
+}
+
+TEST_F(ControlsTest, NoPasteIntoAFilteredBox)
+{
+    QApplication::clipboard()->setText("abc");
+    auto& box = program.as<TextBox>("frmProef", "txtAntwoord");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QApplication::sendEvent(&box, &paste);
+    QKeyEvent shiftInsert(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+    QApplication::sendEvent(&box, &shiftInsert);
+    EXPECT_EQ(box.text(), "");
+    EXPECT_EQ(w->seen, (std::vector<int>{22, 22}));
+    EXPECT_FALSE(box.acceptDrops());
+    EXPECT_FALSE(box.testAttribute(Qt::WA_InputMethodEnabled));
+    EXPECT_EQ(box.contextMenuPolicy(), Qt::NoContextMenu);
+}
+
+TEST_F(ControlsTest, EnterClicksTheDefaultButtonOnlyWhileItIsEnabled)
+{
+    program.key("frmProef", "txtAntwoord", Qt::Key_Return);
+    EXPECT_EQ(w->okClicks, 1);
+    EXPECT_TRUE(w->seen.empty()) << "the default button takes Enter first";
+    w->control("cmdOK")->setEnabled(false);
+    program.key("frmProef", "txtAntwoord", Qt::Key_Return);
+    EXPECT_EQ(w->okClicks, 1);
+    EXPECT_EQ(w->seen, std::vector<int>{13});
+}
+
+TEST_F(ControlsTest, OptionButtonsRunTheirHandlerAsTheWindowExpects)
+{
+    option("fraA", 0).select();
+    option("fraA", 0).select(); // already selected: nothing
+    EXPECT_EQ(w->optionClicks, QStringList{"fraA/0"});
+    program.click("frmProef", "optKeuze", 0); // a click on the selected one still runs it
+    EXPECT_EQ(w->optionClicks, (QStringList{"fraA/0", "fraA/0"})) << w->optionClicks.join(",").toStdString();
+    option("fraB", 1).select();
+    EXPECT_TRUE(option("fraA", 0).value()) << "each frame groups its own options";
+    option("fraA", 1).select();
+    EXPECT_FALSE(option("fraA", 0).value());
+}
+
+TEST_F(ControlsTest, TheUpperOfTwoStackedButtonsTakesTheClick)
+{
+    program.click("frmProef", "cmdOnder");
+    EXPECT_EQ(w->optionClicks, QStringList{"boven"});
+}
+
+TEST_F(ControlsTest, LabelsShowPlainTextAndFitIt)
+{
+    auto& label = program.as<Label>("frmProef", "lblGroot");
+    EXPECT_EQ(label.text(), "<b>kort</b>");
+    EXPECT_EQ(label.textFormat(), Qt::PlainText);
+    const int shortWidth = label.width();
+    label.caption("een veel langere tekst");
+    EXPECT_GT(label.width(), shortWidth);
+    EXPECT_EQ(program.twips("frmProef", "lblGroot").topLeft(), QPoint(120, 3000));
+}
+
+TEST_F(ControlsTest, ColoursStayWhenDisabled)
+{
+    auto& box = program.as<TextBox>("frmProef", "txtAntwoord");
+    box.backColor(QColor(0xFF, 0xFF, 0x00)).foreColor(QColor(0x00, 0x00, 0xFF));
+    box.setEnabled(false);
+    EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xFF, 0x00));
+    EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Text), QColor(0x00, 0x00, 0xFF));
+}

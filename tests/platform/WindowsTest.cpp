@@ -1,0 +1,78 @@
+// Each window exists at most once; closing destroys it; its load runs after construction.
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+using harness::Program;
+using namespace platform;
+
+namespace {
+
+int loads = 0;
+int ticks = 0;
+
+class FrmTeller : public Window {
+public:
+    static constexpr const char* naam = "frmTeller";
+    FrmTeller() : Window(naam)
+    {
+        add<TextBox>("txtWaarde").value("ontwerp");
+        add<Button>("cmdOpnieuw").place(120, 120, 900, 400).onClick = [] {
+            // Closes and reopens itself from its own click.
+            Windows::close(naam);
+            Windows::open(naam);
+        };
+        addTimer("tmrTik", 100, true).onTimer = [] { ++ticks; };
+    }
+    void load() override
+    {
+        ++loads;
+        // A load may already reach its own controls and other windows.
+        static_cast<TextBox*>(control("txtWaarde"))->setText("geladen");
+    }
+};
+
+struct WindowsTest : ::testing::Test {
+    Program program;
+    void SetUp() override
+    {
+        loads = ticks = 0;
+        Windows::registerWindow<FrmTeller>();
+    }
+};
+
+} // namespace
+
+TEST_F(WindowsTest, WritingIntoAMissingWindowCreatesItHiddenLoadFirst)
+{
+    Windows::get<FrmTeller>();
+    EXPECT_TRUE(program.exists("frmTeller"));
+    EXPECT_FALSE(program.shown("frmTeller"));
+    EXPECT_EQ(loads, 1);
+    EXPECT_EQ(program.text("frmTeller", "txtWaarde"), "geladen");
+    Windows::open("frmTeller");
+    EXPECT_TRUE(program.shown("frmTeller"));
+    EXPECT_EQ(loads, 1) << "one window, one load";
+}
+
+TEST_F(WindowsTest, ClosingFromItsOwnClickStartsAfresh)
+{
+    Windows::open("frmTeller");
+    static_cast<TextBox*>(program.window("frmTeller")->control("txtWaarde"))->setText("gewijzigd");
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_TRUE(program.shown("frmTeller"));
+    EXPECT_EQ(loads, 2);
+    EXPECT_EQ(program.text("frmTeller", "txtWaarde"), "geladen");
+    EXPECT_EQ(Windows::all().size(), 2u) << "the menu's start-up window and this one";
+}
+
+TEST_F(WindowsTest, TimersTickWhileHiddenAndNeverAfterClosing)
+{
+    Windows::get<FrmTeller>(); // hidden
+    program.advance(1000);
+    EXPECT_EQ(ticks, 10);
+    Windows::close("frmTeller");
+    program.advance(1000);
+    EXPECT_EQ(ticks, 10);
+    EXPECT_FALSE(program.exists("frmTeller"));
+}
