@@ -1,5 +1,7 @@
 // De Tallimore: arithmetic practice for primary-school children.
 #include "app/Program.h"
+#include "platform/audio/SdlMediaPlayer.h"
+#include "platform/audio/SdlSoundPlayer.h"
 #include "platform/core/Services.h"
 
 #include <QApplication>
@@ -14,6 +16,8 @@ int main(int argc, char** argv)
     QApplication::setQuitOnLastWindowClosed(false);
 
     auto& services = platform::services();
+    services.setMediaPlayerFactory([] { return std::make_unique<platform::SdlMediaPlayer>(); });
+    services.setSound(std::make_unique<platform::SdlSoundPlayer>());
     services.setQuit([] { QCoreApplication::quit(); });
 
     app::registerWindows();

@@ -58,9 +58,9 @@ TuneSpec tuneFurElise()
     t.meterDenominator = 8;
     t.quarterNotesPerMinute = 63; // eighth 126, poco moto
     t.pedalEachBar = true;
-    t.melody = {0, 110, 84, 100};  // grand piano
+    t.melody = {0, 127, 100, 100}; // grand piano
     t.chords = {0, 90, 60, 100};
-    t.bass = {0, 100, 66, 100};
+    t.bass = {0, 120, 84, 100};
     t.pickup = "E5/16 D#5";
 
     const Bars again = theme() + Bars{"A4/8 r/8 E5/16 D#5", kA};

@@ -11,9 +11,9 @@ TuneSpec tuneOdeToJoy()
     t.caption = "kleine symfonie";
     t.title = "Ode to Joy (L. van Beethoven)";
     t.quarterNotesPerMinute = 116;
-    t.melody = {40, 110, 96, 95};  // violin
-    t.chords = {48, 80, 60, 95};   // string ensemble
-    t.bass = {42, 95, 80, 90};     // cello
+    t.melody = {40, 100, 92, 95};  // violin
+    t.chords = {48, 62, 55, 95};   // string ensemble
+    t.bass = {42, 80, 75, 90};     // cello
     t.bassPatterns = {"R/2 F/2", "R/4 r F r"};
     t.chordPatterns = {"C/2 C/2", "C/8 C C C C C C C"};
 
