@@ -1,6 +1,7 @@
 #include "frame/ExerciseWindow.h"
 
 #include "shell/FrmMenu.h"
+#include "shell/Kleuren.h"
 #include "shell/Muziek.h"
 #include "shell/art/WindowArt.h"
 
@@ -28,9 +29,9 @@ const std::array<Configuratie, 9> vensters{{
 ExerciseWindow::ExerciseWindow(const Configuratie& c) : Window(c.naam)
 {
     setCaption(c.caption);
-    setBackColor(QColor(0xFF, 0xE0, 0xC0));
+    setBackColor(kleur::perzik);
     add<Shape>("shpInstellen").place(360, c.toolbarTop - 120, (c.sluitenLeft - 480) / 720 * 720 + 720 + 135, 855)
-        .fill(QColor(0xE0, 0xE0, 0xE0)).border(Qt::black);
+        .fill(kleur::grijs).border(Qt::black);
     add<Picture>("imgMuziek").place(1200, c.toolbarTop, 630, 630).stretch().tip("MUZIEK : aan / uit")
         .setImage(art::icoonMuziek()).onClick = [] { shell::Muziek::MuziekAanUit(); };
     add<Picture>("imgSluiten").place(c.sluitenLeft, c.toolbarTop, 630, 630).stretch()

@@ -1,4 +1,5 @@
 #include "shell/FrmEinde.h"
+#include "shell/Kleuren.h"
 
 #include "platform/core/Folders.h"
 
@@ -7,25 +8,19 @@
 using namespace platform;
 
 namespace shell {
-namespace {
-const QColor perzik(0xFF, 0xE0, 0xC0);
-const QColor blauw(0x00, 0x00, 0xC0);
-const QColor rood(0xFF, 0x00, 0x00);
-} // namespace
-
 FrmEinde::FrmEinde() : Window(naam)
 {
     setCaption("   DE TALLIMORE");
     setDesignSize(10395, 8700);
-    setBackColor(perzik);
+    setBackColor(kleur::perzik);
 
     imgEinde2 = &add<Picture>("imgEinde2").place(1200, 0, 7095, 6255).stretch();
     imgEinde = &add<Picture>("imgEinde").place(1920, 4440, 1935, 2535).stretch();
-    add<Label>("Label2").transparent().place(6360, 5160, 1455, 495).arial(15.75, true).foreColor(blauw)
+    add<Label>("Label2").transparent().place(6360, 5160, 1455, 495).arial(15.75, true).foreColor(kleur::donkerblauw)
         .caption("Bedankt,");
     lblNaam = &add<Label>("lblNaam").transparent().centred().autoSize().at(6240, 5640).arial(20.25, true)
-        .foreColor(rood).caption("vriendje");
-    add<Label>("Label1").transparent().place(3960, 6360, 4815, 1455).arial(15.75, true).foreColor(blauw)
+        .foreColor(kleur::rood).caption("vriendje");
+    add<Label>("Label1").transparent().place(3960, 6360, 4815, 1455).arial(15.75, true).foreColor(kleur::donkerblauw)
         .caption("Vond je het de moeite waard ?" + QString(18, u' ') + "Fijn zo !" + QString(16, u' ')
                  + "Bedankt voor je moeite en ..." + QString(10, u' ') + "tot een volgende keer !");
 

@@ -1,32 +1,27 @@
 #include "shell/FrmIntro.h"
+#include "shell/Kleuren.h"
 #include "shell/art/WindowArt.h"
 
 using namespace platform;
 
 namespace shell {
-namespace {
-const QColor grijs(0xE0, 0xE0, 0xE0);
-const QColor rood(0xFF, 0x00, 0x00);
-const QColor blauw(0x00, 0x00, 0xFF);
-} // namespace
-
 FrmIntro::FrmIntro() : Window(naam, Kind::StartUp)
 {
     setDesignSize(7935, 5160);
-    setBackColor(grijs);
+    setBackColor(kleur::grijs);
 
-    auto& frame = add<Frame>("FrameIntro").place(240, 120, 7440, 4770).backColor(grijs);
+    auto& frame = add<Frame>("FrameIntro").place(240, 120, 7440, 4770).backColor(kleur::grijs);
     addTo<Picture>(frame, "imgMidrax").place(120, 240, 3255, 2175).stretch().setImage(art::logoMirdax());
     addTo<Label>(frame, "Label1").transparent().centred().autoSize().at(4800, 240)
-        .arial(32.25, true).foreColor(rood).caption("De");
+        .arial(32.25, true).foreColor(kleur::rood).caption("De");
     addTo<Label>(frame, "Label3").transparent().centred().autoSize().at(3495, 960)
-        .arial(32.25, true).foreColor(rood).caption("Tallimore");
+        .arial(32.25, true).foreColor(kleur::rood).caption("Tallimore");
     addTo<Label>(frame, "lblVersion").transparent().centred().autoSize().at(4680, 2160)
-        .arial(12, true).foreColor(blauw).caption("Versie 1.0");
-    addTo<Label>(frame, "lblIntro3").centred().place(600, 3480, 5055, 615).backColor(grijs)
-        .arial(9.75, true).foreColor(blauw)
+        .arial(12, true).foreColor(kleur::blauw).caption("Versie 1.0");
+    addTo<Label>(frame, "lblIntro3").centred().place(600, 3480, 5055, 615).backColor(kleur::grijs)
+        .arial(9.75, true).foreColor(kleur::blauw)
         .caption("KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MIRDAX\" VOOR MEER UITLEG.");
-    addTo<Label>(frame, "lblVorn").place(240, 4200, 7095, 495).backColor(grijs).arial(9.75, true).foreColor(rood)
+    addTo<Label>(frame, "lblVorn").place(240, 4200, 7095, 495).backColor(kleur::grijs).arial(9.75, true).foreColor(kleur::rood)
         .caption("Met dank aan alle juffen, meesters en kinderen die meehielpen !");
 
     addTimer("Timer1", 3000, true).onTimer = [this] { Timer1_Timer(); };

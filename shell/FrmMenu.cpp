@@ -1,4 +1,5 @@
 #include "shell/FrmMenu.h"
+#include "shell/Kleuren.h"
 #include "shell/FrmEinde.h"
 #include "shell/Muziek.h"
 #include "shell/SharedValues.h"
@@ -15,11 +16,6 @@ using namespace platform;
 namespace shell {
 namespace {
 
-const QColor achtergrond(0xFF, 0xE0, 0xC0);
-const QColor grijs(0xE0, 0xE0, 0xE0);
-const QColor donkerblauw(0x00, 0x00, 0xC0);
-const QColor marine(0x00, 0x00, 0x80);
-const QColor rood(0xFF, 0x00, 0x00);
 
 const QString groet = QStringLiteral("Hallo vriendje, kies een oefening uit de TALLIMORE.");
 
@@ -91,7 +87,7 @@ FrmMenu::FrmMenu() : Window(naam), MediaPlayer1(services().makeMediaPlayer())
 {
     setCaption("   DE TALLIMORE - MENU");
     setDesignSize(13035, 9690);
-    setBackColor(achtergrond);
+    setBackColor(kleur::perzik);
     onMouseMove = [this](int, int) { Groet(); };
 
     add<Picture>("imgMenu").place(0, -120, 9300, 8295).stretch().onMouseMove = [this](int, int) { Groet(); };
@@ -104,18 +100,18 @@ FrmMenu::FrmMenu() : Window(naam), MediaPlayer1(services().makeMediaPlayer())
     add<Picture>("imgMenu2").place(6120, 5640, 2220, 2595).stretch().onMouseMove = [this](int, int) { Groet(); };
 
     add<Label>("Label2").transparent().centred().place(7680, 120, 4215, 1815).arial(18, true)
-        .foreColor(donkerblauw).caption("Beweeg met de muis over het fruit om uitleg te krijgen over de oefeningen.");
-    add<Label>("Label1").transparent().centred().place(8400, 1920, 3375, 1455).arial(18, true).foreColor(rood)
+        .foreColor(kleur::donkerblauw).caption("Beweeg met de muis over het fruit om uitleg te krijgen over de oefeningen.");
+    add<Label>("Label1").transparent().centred().place(8400, 1920, 3375, 1455).arial(18, true).foreColor(kleur::rood)
         .caption("Klik op het fruit om met de oefening te beginnen");
-    add<Label>("lblTitel").autoSize().at(9360, 3600).arial(18, true).foreColor(rood)
-        .backColor(QColor(0xFF, 0xFF, 0x80)).caption("MMMM").hidden();
+    add<Label>("lblTitel").autoSize().at(9360, 3600).arial(18, true).foreColor(kleur::rood)
+        .backColor(kleur::geel).caption("MMMM").hidden();
     add<Picture>("Image2").place(8040, 4080, 3780, 2115).stretch().setImage(art::achtergrondInfo());
     add<Label>("lblInfo").transparent().centred().place(8280, 4320, 3375, 1215).arial(15.75, true)
-        .foreColor(donkerblauw).caption(groet);
+        .foreColor(kleur::donkerblauw).caption(groet);
     add<Label>("Label4").transparent().centred().place(9000, 5880, 2775, 855).arial(18, true)
-        .foreColor(donkerblauw).caption("Vul hier even je naam in :");
-    add<TextBox>("txtNaam").centred().place(8880, 6840, 2775, 495).arial(18, true).foreColor(donkerblauw)
-        .backColor(QColor(0xFF, 0xFF, 0xC0));
+        .foreColor(kleur::donkerblauw).caption("Vul hier even je naam in :");
+    add<TextBox>("txtNaam").centred().place(8880, 6840, 2775, 495).arial(18, true).foreColor(kleur::donkerblauw)
+        .backColor(kleur::lichtgeel);
 
     auto& info1 = add<Picture>("imgInfo1").place(9960, 7560, 630, 630).stretch().tip("BELANGRIJKE INFORMATIE");
     info1.setImage(art::icoonInfo1()).onClick = [this] { BelangrijkeInfo(); };
@@ -140,7 +136,7 @@ FrmMenu::~FrmMenu() = default;
 
 void FrmMenu::bouwWerkbalk()
 {
-    add<Shape>("Shape1").place(360, 7440, 3015, 855).fill(grijs);
+    add<Shape>("Shape1").place(360, 7440, 3015, 855).fill(kleur::grijs);
     auto icoon = [this](const char* naam, int left, const char* tip, const QImage& beeld) -> Picture& {
         return add<Picture>(naam).place(left, 7560, 630, 630).stretch().tip(tip).setImage(beeld);
     };
@@ -154,10 +150,10 @@ void FrmMenu::bouwWerkbalk()
 
 void FrmMenu::bouwMuziekKader()
 {
-    auto& kader = add<Frame>("fraMuziek").place(240, 3960, 2295, 3375).backColor(grijs).foreColor(marine)
+    auto& kader = add<Frame>("fraMuziek").place(240, 3960, 2295, 3375).backColor(kleur::grijs).foreColor(kleur::marine)
         .arial(12, true).caption(" Kies de muziek :").hidden();
     for (const Deuntje& d : deuntjes) {
-        auto& optie = addTo<OptionButton>(kader, d.optie).place(120, d.top, 2055, 270).backColor(grijs)
+        auto& optie = addTo<OptionButton>(kader, d.optie).place(120, d.top, 2055, 270).backColor(kleur::grijs)
             .arial(12).caption(d.titel);
         const QString nummer = QString::fromLatin1(d.nummer);
         optie.onClick = [this, nummer] { zetGedeeldeTekst("txtMuziek", nummer); };

@@ -1,4 +1,5 @@
 #include "shell/FrmScore.h"
+#include "shell/Kleuren.h"
 #include "shell/ScoreRow.h"
 
 #include "platform/core/Folders.h"
@@ -7,10 +8,6 @@ using namespace platform;
 
 namespace shell {
 namespace {
-const QColor perzik(0xFF, 0xE0, 0xC0);
-const QColor blauw(0x00, 0x00, 0xC0);
-const QColor marine(0x00, 0x00, 0x80);
-const QColor kastanje(0x80, 0x00, 0x00);
 
 // The grid: value columns from x 5160 to 11760, caption column from 2520.
 constexpr int rasterBoven = 840;
@@ -27,39 +24,39 @@ FrmScore::FrmScore() : Window(naam)
 {
     setCaption("   DE TALLIMORE - SCOREBORD");
     setDesignSize(15630, 12345);
-    setBackColor(perzik);
+    setBackColor(kleur::perzik);
 
-    add<Label>("Label14").transparent().place(360, 240, 6015, 495).arial(18, true).foreColor(blauw)
+    add<Label>("Label14").transparent().place(360, 240, 6015, 495).arial(18, true).foreColor(kleur::donkerblauw)
         .caption("Je behaalde deze resultaten :");
     imgMenu2 = &add<Picture>("imgMenu2").place(120, 2880, 2340, 4035).stretch();
 
-    add<Label>("Label10").transparent().centred().place(5280, 960, 1095, 495).arial(18, true).foreColor(marine)
+    add<Label>("Label10").transparent().centred().place(5280, 960, 1095, 495).arial(18, true).foreColor(kleur::marine)
         .caption("JUIST");
-    add<Label>("Label11").transparent().centred().place(6600, 960, 1095, 495).arial(18, true).foreColor(marine)
+    add<Label>("Label11").transparent().centred().place(6600, 960, 1095, 495).arial(18, true).foreColor(kleur::marine)
         .caption("FOUT");
-    add<Label>("Label12").transparent().place(7920, 960, 1455, 495).arial(18, true).foreColor(marine)
+    add<Label>("Label12").transparent().place(7920, 960, 1455, 495).arial(18, true).foreColor(kleur::marine)
         .caption("NIVEAU");
-    add<Label>("Label13").transparent().place(9480, 960, 2175, 495).arial(18, true).foreColor(marine)
+    add<Label>("Label13").transparent().place(9480, 960, 2175, 495).arial(18, true).foreColor(kleur::marine)
         .caption("RESULTAAT");
 
     int lijn = 1;
     auto lijnNaam = [&lijn] { return QStringLiteral("Line%1").arg(lijn++); };
-    add<Line>(lijnNaam()).from(waardenLinks, rasterBoven, rasterRechts, rasterBoven).pen(marine, 3);
+    add<Line>(lijnNaam()).from(waardenLinks, rasterBoven, rasterRechts, rasterBoven).pen(kleur::marine, 3);
     for (int y = rijenBoven; y <= rasterOnder; y += rijHoogte)
-        add<Line>(lijnNaam()).from(kolomLinks, y, rasterRechts, y).pen(marine, 3);
-    add<Line>(lijnNaam()).from(kolomLinks, rijenBoven, kolomLinks, rasterOnder).pen(marine, 3);
+        add<Line>(lijnNaam()).from(kolomLinks, y, rasterRechts, y).pen(kleur::marine, 3);
+    add<Line>(lijnNaam()).from(kolomLinks, rijenBoven, kolomLinks, rasterOnder).pen(kleur::marine, 3);
     for (int x : kolommen)
-        add<Line>(lijnNaam()).from(x, rasterBoven, x, rasterOnder).pen(marine, 3);
+        add<Line>(lijnNaam()).from(x, rasterBoven, x, rasterOnder).pen(kleur::marine, 3);
 
     const auto cel = [this](const char* celNaam, int links, int boven, int breedte) {
         add<TextBox>(QString::fromLatin1(celNaam)).noBorder().centred().place(links, boven, breedte, 405)
-            .arial(20.25, true).foreColor(kastanje).backColor(perzik).value("-");
+            .arial(20.25, true).foreColor(kleur::kastanje).backColor(kleur::perzik).value("-");
     };
     for (int rij = 0; rij < int(scoreRijen().size()); ++rij) {
         const ScoreRow& r = scoreRijen()[rij];
         const int boven = scoreRijBoven(rij);
         add<Label>(QStringLiteral("Label%1").arg(rij + 1)).transparent().place(2640, boven, rij == 2 ? 2415 : 1935, 495)
-            .arial(18, true).foreColor(marine).caption(QString::fromLatin1(r.titel));
+            .arial(18, true).foreColor(kleur::marine).caption(QString::fromLatin1(r.titel));
         cel(r.juist, 5520, boven, 615);
         cel(r.fout, 6840, boven, 615);
         if (r.niveau)

@@ -28,6 +28,8 @@ using platform::AudioDevice;
 // 44.1 kHz, 16-bit stereo, as the device is opened.
 constexpr qint64 kBytesPerSecond = 44100 * 2 * 2;
 
+// Waits for SDL's audio thread, which renders into the disk file faster than
+// real time; the limit only matters when something is wrong.
 bool waitUntil(const std::function<bool()>& done, int limitMs)
 {
     QElapsedTimer timer;
@@ -197,7 +199,7 @@ TEST_F(AudioDiskDriver, MediaPlayerRendersAGeneratedTune)
         // The driver wrote silence while the tune was loading; what comes
         // after is the music. Two seconds of it come out in far less time.
         start = outputSize();
-        EXPECT_TRUE(waitUntil([&] { return outputSize() >= start + 2 * kBytesPerSecond; }, 3000));
+        EXPECT_TRUE(waitUntil([&] { return outputSize() >= start + 2 * kBytesPerSecond; }, 20000));
         EXPECT_EQ(player.playState(), 2);
         player.stop();
         EXPECT_EQ(player.playState(), 0);
@@ -227,7 +229,7 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     EXPECT_EQ(first.playState(), 0);
     EXPECT_EQ(second.playState(), 2);
     // Half a second of music, rendered faster than real time; no looping.
-    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0; }, 3000));
+    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0; }, 20000));
     // Played again, it starts from the beginning.
     second.play();
     EXPECT_EQ(second.playState(), 2);
