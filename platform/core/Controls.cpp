@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDrag>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -390,6 +391,43 @@ Button::Button(QWidget* parent, const QString& name, int index) : QPushButton(pa
             onClick();
     });
     show();
+}
+
+Button& Button::caption(const QString& text)
+{
+    caption_ = text;
+    wrapCaption();
+    return *this;
+}
+
+void Button::wrapCaption()
+{
+    const QFontMetrics metrics(font());
+    const int room = width() - 8;
+    auto shown = [](QString s) { return s.remove(QLatin1Char('&')); };
+    if (room <= 0 || metrics.horizontalAdvance(shown(caption_)) <= room) {
+        setText(caption_);
+        return;
+    }
+    QStringList lines;
+    QString line;
+    for (const QString& word : caption_.split(QLatin1Char(' '))) {
+        const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(shown(longer)) > room) {
+            lines << line;
+            line = word;
+        } else {
+            line = longer;
+        }
+    }
+    lines << line;
+    setText(lines.join(QLatin1Char('\n')));
+}
+
+void Button::resizeEvent(QResizeEvent* e)
+{
+    QPushButton::resizeEvent(e);
+    wrapCaption();
 }
 
 Button& Button::face(QColor colour)

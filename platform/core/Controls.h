@@ -174,8 +174,9 @@ class Button : public QPushButton, public Design<Button> {
 public:
     Button(QWidget* parent, const QString& name, int index = -1);
 
-    Button& caption(const QString& text) { setText(text); return *this; }
-    QString caption() const { return text(); }
+    // A caption too wide for the button is wrapped at its blanks.
+    Button& caption(const QString& text);
+    QString caption() const { return caption_; }
     // A coloured face (otherwise the system's button colour).
     Button& face(QColor colour);
     // Starts a drag of itself when pressed; targets see it in onDragDrop.
@@ -183,12 +184,17 @@ public:
 
     Handler onClick;
 
+    void fontChanged() { wrapCaption(); }
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
+    void wrapCaption();
+    QString caption_;
     bool drags_ = false;
     QPoint pressAt_;
 };

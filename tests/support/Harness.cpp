@@ -237,6 +237,8 @@ QString Program::text(const QString& window, const QString& name, int index) con
         return e->text();
     if (auto* m = qobject_cast<QPlainTextEdit*>(&c))
         return m->toPlainText();
+    if (auto* b = dynamic_cast<platform::Button*>(&c))
+        return b->caption();
     if (auto* b = qobject_cast<QAbstractButton*>(&c))
         return b->text();
     if (auto* g = qobject_cast<QGroupBox*>(&c))
