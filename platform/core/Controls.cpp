@@ -363,6 +363,7 @@ MultiLineTextBox::MultiLineTextBox(QWidget* parent, const QString& name, int ind
 {
     nameControl(*this, name, index);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     show();
 }
 
