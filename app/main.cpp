@@ -6,6 +6,8 @@
 
 #include <QApplication>
 #include <QStyleFactory>
+#include <cstdio>
+#include <cstdlib>
 
 int main(int argc, char** argv)
 {
@@ -22,5 +24,11 @@ int main(int argc, char** argv)
 
     app::registerWindows();
     app::startProgram();
-    return application.exec();
+    const int result = application.exec();
+    // Every window is closed and the music went with the menu. Qt 6.4 can
+    // crash tearing down its font caches after many windows came and went,
+    // so the process ends here at once.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    std::fflush(nullptr);
+    std::_Exit(result);
 }

@@ -132,6 +132,7 @@ Answer ScriptedBoxes::show(const MessageRequest& request)
 void ScriptedChance::script(std::initializer_list<double> fractions)
 {
     script_.insert(script_.end(), fractions.begin(), fractions.end());
+    strict_ = true;
 }
 
 void ScriptedChance::seed(quint64 seed) { state_ = seed ? seed : 1; }

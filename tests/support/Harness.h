@@ -56,12 +56,11 @@ private:
     std::vector<MessageRequest> shown_;
 };
 
-// Chance: scripted fractions first; when none are scripted the seeded
-// generator answers, unless strict() was asked, when running out fails.
+// Chance: a test either scripts the fractions, and then drawing more than it
+// scripted fails the test, or leaves them to a generator it may seed.
 class ScriptedChance : public platform::RandomSource {
 public:
     void script(std::initializer_list<double> fractions);
-    void strict(bool on = true) { strict_ = on; }
     void seed(quint64 seed);
     int reseeds() const { return reseeds_; }
 
