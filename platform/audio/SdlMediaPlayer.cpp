@@ -57,7 +57,8 @@ void SdlMediaPlayer::play()
     m_music = Mix_LoadMUS(QFile::encodeName(m_fileName).constData());
     if (!m_music)
         return;
-    // Once through, from the start; the menu decides what follows.
+    // Once through, from the start (no loops): the menu watches playState()
+    // for the end and decides what follows.
     if (Mix_PlayMusic(m_music, 0) != 0) {
         Mix_FreeMusic(m_music);
         m_music = nullptr;

@@ -155,7 +155,8 @@ Window& Windows::get(const QString& name)
     if (Window* existing = find(name))
         return *existing;
     auto it = registry().factories.find(name);
-    Q_ASSERT_X(it != registry().factories.end(), "Windows::get", qPrintable(name));
+    if (it == registry().factories.end())
+        qFatal("no window is registered as %s", qPrintable(name)); // a fault of the program itself
     Window* created = it->second();
     registry().live.emplace_back(created);
     created->load();

@@ -228,8 +228,15 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     second.play(); // takes over the one music slot
     EXPECT_EQ(first.playState(), 0);
     EXPECT_EQ(second.playState(), 2);
-    // Half a second of music, rendered faster than real time; no looping.
-    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0; }, 20000));
+    // Half a second of music. The driver keeps writing silence after the
+    // end, so a tune still playing long after its length has been rendered
+    // is looping; that is told from the output, not from the clock.
+    const qint64 start = outputSize();
+    const qint64 wellPastTheEnd = start + qint64((midi::durationSeconds(other) + 5) * kBytesPerSecond);
+    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0 || outputSize() > wellPastTheEnd; }, 20000));
+    EXPECT_EQ(second.playState(), 0) << "still playing after "
+                                     << double(outputSize() - start) / kBytesPerSecond
+                                     << " s of output; the tune loops";
     // Played again, it starts from the beginning.
     second.play();
     EXPECT_EQ(second.playState(), 2);
