@@ -164,10 +164,10 @@ void FrmMenu::bouwMuziekKader()
 
 void FrmMenu::load()
 {
-    static_cast<Picture*>(control("imgMenu"))->load(programFile("Beeld", "boom.wmf"));
-    static_cast<Picture*>(control("imgMenu2"))->load(programFile("Beeld", "hond.gif"));
+    control<Picture>("imgMenu").load(programFile("Beeld", "boom.wmf"));
+    control<Picture>("imgMenu2").load(programFile("Beeld", "hond.gif"));
     for (int n = 1; n <= 9; ++n)
-        static_cast<Picture*>(control(vruchtNaam(n)))->load(programFile("Beeld", vruchten[n - 1].bestand));
+        control<Picture>(vruchtNaam(n)).load(programFile("Beeld", vruchten[n - 1].bestand));
 
     TitelTeller = 0;
     TitelNaarRechts = true;
@@ -191,13 +191,13 @@ void FrmMenu::toon()
 
 QString FrmMenu::gedeeldeTekst(const char* veld) const
 {
-    auto* box = static_cast<TextBox*>(control(veld));
+    auto* box = dynamic_cast<TextBox*>(control(veld));
     return box ? box->text() : QString();
 }
 
 void FrmMenu::zetGedeeldeTekst(const char* veld, const QString& tekst)
 {
-    if (auto* box = static_cast<TextBox*>(control(veld)))
+    if (auto* box = dynamic_cast<TextBox*>(control(veld)))
         box->setText(tekst);
 }
 
@@ -216,15 +216,15 @@ void FrmMenu::Oefening_Click(int oefening)
 void FrmMenu::Oefening_MouseMove(int oefening)
 {
     const Vrucht& v = vruchten[oefening - 1];
-    static_cast<Label*>(control("lblInfo"))->caption(v.uitleg);
-    auto* titel = static_cast<Label*>(control("lblTitel"));
-    titel->setVisible(true);
-    titel->caption(v.titel);
+    control<Label>("lblInfo").caption(v.uitleg);
+    auto& titel = control<Label>("lblTitel");
+    titel.setVisible(true);
+    titel.caption(v.titel);
 }
 
 void FrmMenu::Groet()
 {
-    static_cast<Label*>(control("lblInfo"))->caption(groet);
+    control<Label>("lblInfo").caption(groet);
     control("lblTitel")->setVisible(false);
 }
 

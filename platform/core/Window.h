@@ -56,6 +56,15 @@ public:
     // Finds a control by name (and index); nullptr when there is none.
     QWidget* control(const QString& name, int index = -1) const;
     Timer* timer(const QString& name) const;
+    // The control of that name as its own kind; the window must have it.
+    template <class C>
+    C& control(const QString& name, int index = -1) const
+    {
+        auto* c = dynamic_cast<C*>(control(name, index));
+        if (c == nullptr)
+            qFatal("%s has no such control: %s", qPrintable(objectName()), qPrintable(name));
+        return *c;
+    }
 
     // Background moves: over the window itself, not over one of its controls.
     MoveHandler onMouseMove;

@@ -23,7 +23,7 @@ public:
                 key = 0;
         });
         add<Button>("cmdOK").place(1800, 120, 900, 400).caption("OK").onClick = [this] { ++okClicks; };
-        setDefaultButton(static_cast<Button*>(control("cmdOK")));
+        setDefaultButton(&control<Button>("cmdOK"));
 
         for (const char* frame : {"fraA", "fraB"}) {
             auto& f = add<Frame>(frame).place(frame == QString("fraA") ? 120 : 3000, 800, 2500, 1500);

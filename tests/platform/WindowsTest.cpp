@@ -28,7 +28,7 @@ public:
     {
         ++loads;
         // A load may already reach its own controls and other windows.
-        static_cast<TextBox*>(control("txtWaarde"))->setText("geladen");
+        control<TextBox>("txtWaarde").setText("geladen");
     }
 };
 
@@ -58,7 +58,7 @@ TEST_F(WindowsTest, WritingIntoAMissingWindowCreatesItHiddenLoadFirst)
 TEST_F(WindowsTest, ClosingFromItsOwnClickStartsAfresh)
 {
     Windows::open("frmTeller");
-    static_cast<TextBox*>(program.window("frmTeller")->control("txtWaarde"))->setText("gewijzigd");
+    program.window("frmTeller")->control<TextBox>("txtWaarde").setText("gewijzigd");
     program.click("frmTeller", "cmdOpnieuw");
     EXPECT_TRUE(program.shown("frmTeller"));
     EXPECT_EQ(loads, 2);

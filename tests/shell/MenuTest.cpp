@@ -154,10 +154,10 @@ TEST_F(MenuTest, FruitsOneAndFourResetTheSharedValues)
 {
     for (int fruit = 1; fruit <= 9; ++fruit) {
         auto& menu = *program.window("frmMenu");
-        static_cast<platform::TextBox*>(menu.control("txtScoreJuist"))->setText("7");
-        static_cast<platform::TextBox*>(menu.control("txtScoreFout"))->setText("2");
-        static_cast<platform::TextBox*>(menu.control("txtAantalOefn"))->setText("9");
-        static_cast<platform::TextBox*>(menu.control("txtMaxAantalOefn"))->setText("50");
+        menu.control<platform::TextBox>("txtScoreJuist").setText("7");
+        menu.control<platform::TextBox>("txtScoreFout").setText("2");
+        menu.control<platform::TextBox>("txtAantalOefn").setText("9");
+        menu.control<platform::TextBox>("txtMaxAantalOefn").setText("50");
         const QString exercise = QString("frmTallimore%1").arg(fruit);
 
         program.click("frmMenu", QString("imgOefening%1").arg(fruit));
