@@ -1,89 +1,14 @@
 #include "shell/art/WindowArt.h"
 
+#include "shell/art/Drawing.h"
+
 #include <QFont>
 #include <QFontMetricsF>
 #include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
 #include <cmath>
 
 namespace art {
 namespace {
-
-const QColor kInk(0x2A, 0x1F, 0x14);
-constexpr double kPi = 3.14159265358979323846;
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-// Painter with antialiasing; the icons' own coordinates are pixels.
-struct Paint : QPainter {
-    explicit Paint(QImage& image) : QPainter(&image)
-    {
-        setRenderHint(QPainter::Antialiasing);
-        setRenderHint(QPainter::TextAntialiasing);
-    }
-};
-
-QPen inkPen(double width)
-{
-    QPen pen(kInk, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    return pen;
-}
-
-void inked(QPainter& p, const QPainterPath& path, const QBrush& fill, double width = 1.8)
-{
-    p.setPen(inkPen(width));
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-void flat(QPainter& p, const QPainterPath& path, const QBrush& fill)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-QPainterPath circle(QPointF c, double rx, double ry = -1)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry < 0 ? rx : ry);
-    return path;
-}
-
-QPainterPath rounded(QRectF r, double radius)
-{
-    QPainterPath path;
-    path.addRoundedRect(r, radius, radius);
-    return path;
-}
-
-QPainterPath polygon(std::initializer_list<QPointF> points)
-{
-    QPainterPath path;
-    QPolygonF poly;
-    for (QPointF q : points)
-        poly << q;
-    path.addPolygon(poly);
-    path.closeSubpath();
-    return path;
-}
-
-QBrush shade(QPointF light, double radius, QColor bright, QColor dark)
-{
-    QRadialGradient g(light, radius);
-    g.setColorAt(0.0, bright);
-    g.setColorAt(1.0, dark);
-    return QBrush(g);
-}
 
 QFont boldFont(double pixelSize)
 {
@@ -104,20 +29,10 @@ QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
     return path;
 }
 
+// A five-pointed star, tip up when `rotation` is 0.
 void star(QPainter& p, QPointF c, double r, QColor colour, double rotation = 0)
 {
-    QPainterPath path;
-    for (int i = 0; i < 10; ++i) {
-        const double a = (i * 36 - 90 + rotation) * kPi / 180.0;
-        const double rr = i % 2 == 0 ? r : r * 0.45;
-        const QPointF q = c + QPointF(std::cos(a) * rr, std::sin(a) * rr);
-        if (i == 0)
-            path.moveTo(q);
-        else
-            path.lineTo(q);
-    }
-    path.closeSubpath();
-    inked(p, path, colour, std::max(1.0, r * 0.16));
+    inked(p, starPath(c, 5, r, r * 0.45, -90 + rotation), colour, std::max(1.0, r * 0.16));
 }
 
 // The maker's owl, in a 100 x 100 box mapped onto `box`.
@@ -162,9 +77,24 @@ void owl(QPainter& p, QRectF box)
     p.restore();
 }
 
-// A door in its frame; `open` swings the leaf outwards to the left.
-void door(QPainter& p)
+// A fat arrow from `from` to `to`.
+void arrow(QPainter& p, QPointF from, QPointF to, QColor colour)
 {
+    const QPointF d = to - from;
+    const double len = std::hypot(d.x(), d.y());
+    const QPointF u = d / len, n(-u.y(), u.x());
+    const double shaft = 3.6, head = 8.5, headLength = 10;
+    const QPointF neck = to - u * headLength;
+    inked(p, polygon({from + n * shaft, neck + n * shaft, neck + n * head, to,
+                      neck - n * head, neck - n * shaft, from - n * shaft}),
+          colour, 1.7);
+}
+
+// The exit icons: an open door with an arrow going out of it or coming in.
+QImage doorIcon(QPointF arrowFrom, QPointF arrowTo, QColor arrowColour)
+{
+    QImage image = canvas(42, 42);
+    Paint p(image);
     // Frame and dark doorway.
     inked(p, rounded(QRectF(9, 3, 22, 36), 1.5), QColor(0x8A, 0x5A, 0x2A), 1.8);
     flat(p, rounded(QRectF(12, 6, 16, 33), 1), QColor(0x3A, 0x2A, 0x4A));
@@ -178,19 +108,20 @@ void door(QPainter& p)
     // Floor line.
     p.setPen(inkPen(1.6));
     p.drawLine(QPointF(2, 40.5), QPointF(40, 40.5));
+    arrow(p, arrowFrom, arrowTo, arrowColour);
+    return image;
 }
 
-// A fat arrow from `from` to `to`.
-void arrow(QPainter& p, QPointF from, QPointF to, QColor colour)
+// The letter i of the information icons: dot, stem, foot and the serif at
+// the top left of the stem.
+void letterI(QPainter& p, QColor colour, QPointF dot, double dotRadius, QRectF stem, QRectF foot, QRectF serif)
 {
-    const QPointF d = to - from;
-    const double len = std::hypot(d.x(), d.y());
-    const QPointF u = d / len, n(-u.y(), u.x());
-    const double shaft = 3.6, head = 8.5, headLength = 10;
-    const QPointF neck = to - u * headLength;
-    inked(p, polygon({from + n * shaft, neck + n * shaft, neck + n * head, to,
-                      neck - n * head, neck - n * shaft, from - n * shaft}),
-          colour, 1.7);
+    p.setPen(Qt::NoPen);
+    p.setBrush(colour);
+    p.drawEllipse(dot, dotRadius, dotRadius);
+    p.drawPath(rounded(stem, 2));
+    p.drawPath(rounded(foot, 1.5));
+    p.drawPath(rounded(serif, 1.2));
 }
 
 } // namespace
@@ -261,12 +192,7 @@ QImage icoonInfo1()
     QImage image = canvas(42, 42);
     Paint p(image);
     inked(p, circle({21, 21}, 18), shade({15, 14}, 26, QColor(0x7C, 0xC0, 0xFF), QColor(0x15, 0x5F, 0xC0)), 2.0);
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawEllipse(QPointF(21, 11.5), 3.3, 3.3);
-    p.drawPath(rounded(QRectF(17.8, 17, 6.4, 15.5), 2));
-    p.drawPath(rounded(QRectF(15.5, 30, 11, 3.5), 1.5));
-    p.drawPath(rounded(QRectF(16, 17, 6, 3.2), 1.2));
+    letterI(p, Qt::white, {21, 11.5}, 3.3, {17.8, 17, 6.4, 15.5}, {15.5, 30, 11, 3.5}, {16, 17, 6, 3.2});
     return image;
 }
 
@@ -282,13 +208,7 @@ QImage icoonInfo2()
         inked(p, polygon({c + u * 14 + n * 3, c + u * 20.5, c + u * 14 - n * 3}), QColor(0xFF, 0x98, 0x00), 1.2);
     }
     inked(p, circle({21, 21}, 15), shade({17, 16}, 20, QColor(0xFF, 0xFF, 0xC0), QColor(0xFF, 0xD0, 0x20)), 2.0);
-    const QColor blue(0x1A, 0x3A, 0x9A);
-    p.setPen(Qt::NoPen);
-    p.setBrush(blue);
-    p.drawEllipse(QPointF(21, 12.5), 3.0, 3.0);
-    p.drawPath(rounded(QRectF(18.2, 17.5, 5.6, 13.5), 2));
-    p.drawPath(rounded(QRectF(16, 28.5, 10, 3.2), 1.5));
-    p.drawPath(rounded(QRectF(16.5, 17.5, 5.5, 3), 1.2));
+    letterI(p, QColor(0x1A, 0x3A, 0x9A), {21, 12.5}, 3.0, {18.2, 17.5, 5.6, 13.5}, {16, 28.5, 10, 3.2}, {16.5, 17.5, 5.5, 3});
     return image;
 }
 
@@ -357,23 +277,9 @@ QImage icoonMuziek()
     return image;
 }
 
-QImage icoonAfsluitenMenu()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    door(p);
-    arrow(p, {16, 23}, {40.5, 23}, QColor(0xE5, 0x2B, 0x2B));
-    return image;
-}
+QImage icoonAfsluitenMenu() { return doorIcon({16, 23}, {40.5, 23}, QColor(0xE5, 0x2B, 0x2B)); }
 
-QImage icoonAfsluiten()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    door(p);
-    arrow(p, {40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A));
-    return image;
-}
+QImage icoonAfsluiten() { return doorIcon({40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A)); }
 
 QImage icoonHelp()
 {

@@ -1,6 +1,7 @@
 // The GIF encoder must give back exactly what was drawn (or close to it when
 // colours have to be merged), and the window pictures must come at the sizes
 // the windows lay out.
+#include "shell/art/Drawing.h"
 #include "shell/art/WindowArt.h"
 #include "tools/art/GifWriter.h"
 
@@ -185,6 +186,34 @@ TEST(WindowArt, PicturesComeAtTheirShownSizesWithATransparentGround)
 TEST(WindowArt, BlinkingInfoPicturesDiffer)
 {
     EXPECT_NE(art::icoonInfo1(), art::icoonInfo2());
+}
+
+TEST(WindowArt, ExitArrowsPointOutAndInInTheirOwnColours)
+{
+    // The arrow head is its wide part: right of the door going out, in the
+    // doorway coming in. Both share the door, so only the arrow tells them apart.
+    const auto red = [](QRgb c) { return qRed(c) > 180 && qGreen(c) < 80; };
+    const auto green = [](QRgb c) { return qGreen(c) > 150 && qRed(c) < 100; };
+    const QImage out = art::icoonAfsluitenMenu(), in = art::icoonAfsluiten();
+    EXPECT_TRUE(red(out.pixel(32, 19)));
+    EXPECT_TRUE(red(out.pixel(36, 23)));
+    EXPECT_FALSE(red(out.pixel(22, 18)));
+    EXPECT_TRUE(green(in.pixel(22, 18)));
+    EXPECT_TRUE(green(in.pixel(36, 23)));
+    EXPECT_FALSE(green(in.pixel(32, 19)));
+}
+
+TEST(Drawing, FlatInsideKeepsToTheClipAndLeavesThePainterUnclipped)
+{
+    QImage image = art::canvas(20, 10);
+    {
+        art::Paint p(image);
+        art::flatInside(p, art::rounded(QRectF(0, 0, 10, 10), 0), art::rounded(QRectF(0, 0, 20, 10), 0), Qt::red);
+        art::flat(p, art::circle({15, 5}, 2.5), Qt::blue);
+    }
+    EXPECT_EQ(image.pixel(5, 5), qRgb(255, 0, 0));
+    EXPECT_EQ(qAlpha(image.pixel(18, 1)), 0);
+    EXPECT_EQ(image.pixel(15, 5), qRgb(0, 0, 255));
 }
 
 TEST(WindowArt, GreetingAreaOfTheBackdropIsLightAndCalm)

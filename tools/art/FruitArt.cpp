@@ -1,56 +1,18 @@
 #include "tools/art/FruitArt.h"
 
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
-#include <QRadialGradient>
+#include "shell/art/Drawing.h"
+
 #include <cmath>
 
 namespace artgen {
 namespace {
 
-const QColor kInk(0x2A, 0x1F, 0x14);
+using namespace art;
+
 const QColor kLeaf(0x5C, 0xBF, 0x3C);
 const QColor kLeafVein(0x2F, 0x8A, 0x2C);
 const QColor kStem(0x7A, 0x4A, 0x22);
-constexpr double kPi = 3.14159265358979323846;
 constexpr double kLine = 2.2;
-
-QImage canvas(int w, int h)
-{
-    QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::transparent);
-    return image;
-}
-
-void begin(QPainter& p)
-{
-    p.setRenderHint(QPainter::Antialiasing);
-}
-
-void inked(QPainter& p, const QPainterPath& path, const QBrush& fill, double width = kLine)
-{
-    QPen pen(kInk, width);
-    pen.setJoinStyle(Qt::RoundJoin);
-    pen.setCapStyle(Qt::RoundCap);
-    p.setPen(pen);
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-void flat(QPainter& p, const QPainterPath& path, const QBrush& fill)
-{
-    p.setPen(Qt::NoPen);
-    p.setBrush(fill);
-    p.drawPath(path);
-}
-
-QPainterPath ellipsePath(QPointF c, double rx, double ry)
-{
-    QPainterPath path;
-    path.addEllipse(c, rx, ry);
-    return path;
-}
 
 // A pointed leaf from `base`, `angle` in degrees (0 = right, y down).
 QPainterPath leafPath(QPointF base, double length, double width, double angle)
@@ -67,7 +29,7 @@ QPainterPath leafPath(QPointF base, double length, double width, double angle)
 
 void drawLeaf(QPainter& p, QPointF base, double length, double width, double angle)
 {
-    inked(p, leafPath(base, length, width, angle), kLeaf);
+    inked(p, leafPath(base, length, width, angle), kLeaf, kLine);
     const double a = angle * kPi / 180.0;
     p.setPen(QPen(kLeafVein, 1.2, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(base + QPointF(std::cos(a), std::sin(a)) * 2.0,
@@ -97,13 +59,12 @@ void shine(QPainter& p, QPointF c, double rx, double ry, double angle, QColor co
     p.restore();
 }
 
-QBrush roundShade(QPointF light, double radius, QColor bright, QColor mid, QColor dark)
+// A soft blush on one cheek, kept inside the fruit's outline.
+void blush(QPainter& p, const QPainterPath& body, QPointF c, double r, QColor colour)
 {
-    QRadialGradient g(light, radius);
-    g.setColorAt(0.0, bright);
-    g.setColorAt(0.55, mid);
-    g.setColorAt(1.0, dark);
-    return QBrush(g);
+    QColor faded = colour;
+    faded.setAlpha(0);
+    flatInside(p, body, circle(c, r), shade(c, r, colour, faded));
 }
 
 } // namespace
@@ -113,8 +74,7 @@ QColor inkColour() { return kInk; }
 QImage drawLemon()
 {
     QImage image = canvas(69, 59);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     // An ellipse drawn out into a nub at each end, tilted a little.
     QPolygonF outline;
     const QPointF c(34.5, 36);
@@ -131,7 +91,7 @@ QImage drawLemon()
     body.addPolygon(outline);
     body.closeSubpath();
     drawStem(p, {37, 18.5}, {37, 11}, {40, 6});
-    inked(p, body, roundShade({26, 28}, 36, QColor(0xFF, 0xF5, 0x9A), QColor(0xFF, 0xE1, 0x35), QColor(0xF0, 0xB8, 0x00)));
+    inked(p, body, shade({26, 28}, 36, QColor(0xFF, 0xF5, 0x9A), QColor(0xFF, 0xE1, 0x35), QColor(0xF0, 0xB8, 0x00)), kLine);
     shine(p, {24, 28}, 8, 3.5, -25);
     drawLeaf(p, {39, 8}, 22, 11, -15);
     return image;
@@ -140,8 +100,7 @@ QImage drawLemon()
 QImage drawApple()
 {
     QImage image = canvas(79, 83);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     QPainterPath body(QPointF(39.5, 24));
     body.cubicTo(46, 14, 66, 12, 72.5, 29);
     body.cubicTo(79, 47, 67, 76, 55, 79.5);
@@ -150,7 +109,7 @@ QImage drawApple()
     body.cubicTo(12, 76, 0, 47, 6.5, 29);
     body.cubicTo(13, 12, 33, 14, 39.5, 24);
     drawStem(p, {39.5, 24}, {38, 12}, {43, 4});
-    inked(p, body, roundShade({28, 36}, 50, QColor(0xFF, 0x7A, 0x6A), QColor(0xEE, 0x33, 0x2B), QColor(0xB8, 0x1E, 0x1E)));
+    inked(p, body, shade({28, 36}, 50, QColor(0xFF, 0x7A, 0x6A), QColor(0xEE, 0x33, 0x2B), QColor(0xB8, 0x1E, 0x1E)), kLine);
     shine(p, {21, 38}, 5, 10, 20);
     shine(p, {27, 26}, 3, 2.2, 0);
     drawLeaf(p, {43, 11}, 25, 12, -25);
@@ -160,8 +119,7 @@ QImage drawApple()
 QImage drawGrapes()
 {
     QImage image = canvas(100, 142);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     drawStem(p, {50, 28}, {48, 14}, {54, 3}, 3.6);
     drawLeaf(p, {52, 12}, 38, 22, -12);
     drawLeaf(p, {48, 14}, 30, 17, 200);
@@ -174,8 +132,8 @@ QImage drawGrapes()
     for (const Row& row : rows) {
         for (double x : row.xs) {
             const QPointF c(x, row.y);
-            inked(p, ellipsePath(c, r, r),
-                  roundShade(c + QPointF(-4, -5), r * 1.5, QColor(0xC8, 0x8A, 0xEE), QColor(0x8A, 0x48, 0xC4), QColor(0x5A, 0x2A, 0x8A)),
+            inked(p, circle(c, r),
+                  shade(c + QPointF(-4, -5), r * 1.5, QColor(0xC8, 0x8A, 0xEE), QColor(0x8A, 0x48, 0xC4), QColor(0x5A, 0x2A, 0x8A)),
                   2.0);
             shine(p, c + QPointF(-4.5, -4.5), 3.2, 2.2, -40);
         }
@@ -186,15 +144,14 @@ QImage drawGrapes()
 QImage drawCherries()
 {
     QImage image = canvas(71, 62);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     const QPointF top(38, 7);
     drawStem(p, {19, 32}, {22, 14}, top, 2.6);
     drawStem(p, {51, 33}, {46, 16}, top, 2.6);
     drawLeaf(p, top + QPointF(1, 0), 26, 12, 10);
     for (QPointF c : {QPointF(19, 45), QPointF(51, 46)}) {
-        inked(p, ellipsePath(c, 15, 14.5),
-              roundShade(c + QPointF(-5, -6), 22, QColor(0xFF, 0x70, 0x78), QColor(0xE0, 0x1E, 0x3A), QColor(0x9E, 0x0E, 0x22)));
+        inked(p, circle(c, 15, 14.5),
+              shade(c + QPointF(-5, -6), 22, QColor(0xFF, 0x70, 0x78), QColor(0xE0, 0x1E, 0x3A), QColor(0x9E, 0x0E, 0x22)), kLine);
         shine(p, c + QPointF(-6, -5), 4, 2.6, -40);
     }
     return image;
@@ -203,27 +160,16 @@ QImage drawCherries()
 QImage drawPeach()
 {
     QImage image = canvas(77, 85);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     QPainterPath body(QPointF(38.5, 19));
     body.cubicTo(50, 10, 74.5, 18, 74.5, 47);
     body.cubicTo(74.5, 71, 58, 82.5, 38.5, 82.5);
     body.cubicTo(19, 82.5, 2.5, 71, 2.5, 47);
     body.cubicTo(2.5, 18, 27, 10, 38.5, 19);
     drawStem(p, {38.5, 20}, {37, 12}, {40, 5});
-    QRadialGradient g(QPointF(26, 40), 60);
-    g.setColorAt(0.0, QColor(0xFF, 0xE2, 0xA8));
-    g.setColorAt(0.45, QColor(0xFF, 0xB4, 0x78));
-    g.setColorAt(1.0, QColor(0xF0, 0x6A, 0x5A));
-    inked(p, body, g);
+    inked(p, body, shade({26, 40}, 60, QColor(0xFF, 0xE2, 0xA8), QColor(0xFF, 0xB4, 0x78), QColor(0xF0, 0x6A, 0x5A), 0.45), kLine);
     // Blush on the far cheek.
-    QRadialGradient blush(QPointF(56, 56), 22);
-    blush.setColorAt(0.0, QColor(0xF5, 0x5A, 0x5E, 200));
-    blush.setColorAt(1.0, QColor(0xF5, 0x5A, 0x5E, 0));
-    p.save();
-    p.setClipPath(body);
-    flat(p, ellipsePath({56, 56}, 22, 22), blush);
-    p.restore();
+    blush(p, body, {56, 56}, 22, QColor(0xF5, 0x5A, 0x5E, 200));
     // The crease.
     QPainterPath crease(QPointF(38.5, 20));
     crease.cubicTo(30, 34, 31, 58, 37, 78);
@@ -239,14 +185,13 @@ QImage drawPeach()
 QImage drawStrawberry()
 {
     QImage image = canvas(47, 59);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     QPainterPath body(QPointF(23.5, 15));
     body.cubicTo(36, 12, 45.5, 16, 44.5, 27);
     body.cubicTo(43.5, 40, 31, 53, 23.5, 57);
     body.cubicTo(16, 53, 3.5, 40, 2.5, 27);
     body.cubicTo(1.5, 16, 11, 12, 23.5, 15);
-    inked(p, body, roundShade({16, 25}, 36, QColor(0xFF, 0x6A, 0x62), QColor(0xE8, 0x22, 0x2E), QColor(0xB0, 0x10, 0x20)));
+    inked(p, body, shade({16, 25}, 36, QColor(0xFF, 0x6A, 0x62), QColor(0xE8, 0x22, 0x2E), QColor(0xB0, 0x10, 0x20)), kLine);
     // Seeds in staggered rows.
     p.setPen(Qt::NoPen);
     for (int row = 0; row < 5; ++row) {
@@ -264,19 +209,7 @@ QImage drawStrawberry()
     }
     shine(p, {12, 25}, 2.5, 5, 25);
     // The green cap.
-    QPainterPath cap;
-    const QPointF c(23.5, 16);
-    for (int i = 0; i < 12; ++i) {
-        const double a = (i * 30 + 15) * kPi / 180.0;
-        const double r = i % 2 == 0 ? 13.5 : 4.5;
-        const QPointF q = c + QPointF(std::cos(a) * r, std::sin(a) * r * 0.62);
-        if (i == 0)
-            cap.moveTo(q);
-        else
-            cap.lineTo(q);
-    }
-    cap.closeSubpath();
-    inked(p, cap, kLeaf, 1.8);
+    inked(p, starPath({23.5, 16}, 6, 13.5, 4.5, 15, 0.62), kLeaf, 1.8);
     drawStem(p, {23.5, 15}, {23, 9}, {26, 3}, 2.6);
     return image;
 }
@@ -284,8 +217,7 @@ QImage drawStrawberry()
 QImage drawPear()
 {
     QImage image = canvas(71, 115);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     QPainterPath body(QPointF(35.5, 18));
     body.cubicTo(45, 18, 48, 30, 49.5, 42);
     body.cubicTo(51.5, 56, 68.5, 62, 68.5, 85);
@@ -294,18 +226,8 @@ QImage drawPear()
     body.cubicTo(2.5, 62, 19.5, 56, 21.5, 42);
     body.cubicTo(23, 30, 26, 18, 35.5, 18);
     drawStem(p, {35.5, 19}, {35, 10}, {40, 3});
-    QRadialGradient g(QPointF(24, 70), 60);
-    g.setColorAt(0.0, QColor(0xF2, 0xF5, 0x8A));
-    g.setColorAt(0.5, QColor(0xC8, 0xDC, 0x3A));
-    g.setColorAt(1.0, QColor(0x8C, 0xB0, 0x2A));
-    inked(p, body, g);
-    QRadialGradient blush(QPointF(52, 84), 16);
-    blush.setColorAt(0.0, QColor(0xF0, 0x8A, 0x50, 150));
-    blush.setColorAt(1.0, QColor(0xF0, 0x8A, 0x50, 0));
-    p.save();
-    p.setClipPath(body);
-    flat(p, ellipsePath({52, 84}, 16, 16), blush);
-    p.restore();
+    inked(p, body, shade({24, 70}, 60, QColor(0xF2, 0xF5, 0x8A), QColor(0xC8, 0xDC, 0x3A), QColor(0x8C, 0xB0, 0x2A), 0.5), kLine);
+    blush(p, body, {52, 84}, 16, QColor(0xF0, 0x8A, 0x50, 150));
     shine(p, {17, 78}, 4.5, 11, 12);
     shine(p, {29, 36}, 2.2, 5, 10);
     drawLeaf(p, {36, 10}, 24, 12, 195);
@@ -315,12 +237,11 @@ QImage drawPear()
 QImage drawOrange()
 {
     QImage image = canvas(60, 62);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     const QPointF c(30, 35.5);
     drawStem(p, {30, 11}, {30, 7}, {31, 4}, 2.8);
-    inked(p, ellipsePath(c, 26.5, 25),
-          roundShade(c + QPointF(-9, -9), 42, QColor(0xFF, 0xD0, 0x70), QColor(0xFF, 0x98, 0x1A), QColor(0xE0, 0x6A, 0x00)));
+    inked(p, circle(c, 26.5, 25),
+          shade(c + QPointF(-9, -9), 42, QColor(0xFF, 0xD0, 0x70), QColor(0xFF, 0x98, 0x1A), QColor(0xE0, 0x6A, 0x00)), kLine);
     // Peel dimples.
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(0xE8, 0x7A, 0x0A));
@@ -329,19 +250,7 @@ QImage drawOrange()
         p.drawEllipse(d, 0.9, 0.9);
     shine(p, {19, 25}, 5.5, 3.5, -35);
     // A little star where the stalk was.
-    QPainterPath star;
-    const QPointF s(30, 12);
-    for (int i = 0; i < 10; ++i) {
-        const double a = (i * 36 - 90) * kPi / 180.0;
-        const double r = i % 2 == 0 ? 6 : 2.5;
-        const QPointF q = s + QPointF(std::cos(a) * r, std::sin(a) * r * 0.6);
-        if (i == 0)
-            star.moveTo(q);
-        else
-            star.lineTo(q);
-    }
-    star.closeSubpath();
-    inked(p, star, QColor(0x4E, 0xA8, 0x34), 1.4);
+    inked(p, starPath({30, 12}, 5, 6, 2.5, -90, 0.6), QColor(0x4E, 0xA8, 0x34), 1.4);
     drawLeaf(p, {32, 7}, 22, 11, -20);
     return image;
 }
@@ -349,8 +258,7 @@ QImage drawOrange()
 QImage drawDog()
 {
     QImage image = canvas(148, 173);
-    QPainter p(&image);
-    begin(p);
+    Paint p(image);
     const QColor fur(0xE8, 0xA8, 0x5C), furDark(0xB0, 0x6A, 0x2E), cream(0xFF, 0xF0, 0xD8);
     const QColor earColour(0x9A, 0x5A, 0x28);
 
@@ -361,10 +269,7 @@ QImage drawDog()
     tail.cubicTo(150, 110, 146, 156, 106, 162);
     tail.closeSubpath();
     inked(p, tail, fur, 2.4);
-    p.save();
-    p.setClipPath(tail);
-    flat(p, ellipsePath({136, 96}, 9, 8), cream);
-    p.restore();
+    flatInside(p, tail, circle({136, 96}, 9, 8), cream);
     p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
     p.setBrush(Qt::NoBrush);
     p.drawArc(QRectF(118, 84, 24, 24), 95 * 16, 55 * 16);
@@ -379,17 +284,13 @@ QImage drawDog()
     body.cubicTo(30, 120, 48, 82, 74, 82);
     inked(p, body, fur, 2.5);
     // A pale chest between collar and legs.
-    QPainterPath chest = ellipsePath({74, 114}, 19, 17);
-    p.save();
-    p.setClipPath(body);
-    flat(p, chest, cream);
-    p.restore();
+    flatInside(p, body, circle({74, 114}, 19, 17), cream);
 
     // Haunches with back paws.
     for (int side : {-1, 1}) {
         const double x = 74 + side * 36;
-        inked(p, ellipsePath({x, 148}, 17, 20), fur, 2.5);
-        inked(p, ellipsePath({x + side * 4, 165}, 15, 6.5), cream, 2.3);
+        inked(p, circle({x, 148}, 17, 20), fur, 2.5);
+        inked(p, circle({x + side * 4, 165}, 15, 6.5), cream, 2.3);
     }
     // Front legs and paws.
     for (int side : {-1, 1}) {
@@ -397,7 +298,7 @@ QImage drawDog()
         QPainterPath leg;
         leg.addRoundedRect(QRectF(x - 8.5, 122, 17, 40), 8, 8);
         inked(p, leg, fur, 2.5);
-        inked(p, ellipsePath({x, 162}, 11.5, 7), cream, 2.3);
+        inked(p, circle({x, 162}, 11.5, 7), cream, 2.3);
         p.setPen(QPen(kInk, 1.5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(QPointF(x - 3.5, 158.5), QPointF(x - 3.5, 163));
         p.drawLine(QPointF(x + 3.5, 158.5), QPointF(x + 3.5, 163));
@@ -410,8 +311,8 @@ QImage drawDog()
     collar.cubicTo(88, 106, 60, 106, 46, 94);
     collar.closeSubpath();
     inked(p, collar, QColor(0xE5, 0x2B, 0x3A), 2.2);
-    inked(p, ellipsePath({74, 106}, 7, 7), QColor(0xFF, 0xD2, 0x3A), 2.0);
-    flat(p, ellipsePath({72, 104}, 2, 2), QColor(0xFF, 0xF6, 0xC0));
+    inked(p, circle({74, 106}, 7, 7), QColor(0xFF, 0xD2, 0x3A), 2.0);
+    flat(p, circle({72, 104}, 2, 2), QColor(0xFF, 0xF6, 0xC0));
 
     // Ears hang behind the head: draw them first, then the head over them.
     for (int side : {-1, 1}) {
@@ -423,37 +324,34 @@ QImage drawDog()
         ear.closeSubpath();
         inked(p, ear, earColour, 2.5);
     }
-    QPainterPath head = ellipsePath({74, 50}, 38, 35);
+    QPainterPath head = circle({74, 50}, 38, 35);
     inked(p, head, fur, 2.6);
     // A darker patch round one eye: a bit of character.
-    p.save();
-    p.setClipPath(head);
-    flat(p, ellipsePath({93, 38}, 15, 16), furDark);
-    p.restore();
+    flatInside(p, head, circle({93, 38}, 15, 16), furDark);
     // Muzzle.
-    inked(p, ellipsePath({74, 66}, 22, 16), cream, 2.2);
+    inked(p, circle({74, 66}, 22, 16), cream, 2.2);
 
     // Eyes: big, dark, with sparkles; brows lifted happily.
     for (int side : {-1, 1}) {
         const QPointF e(74 + side * 17, 40);
-        inked(p, ellipsePath(e, 7.5, 9), QColor(0x2A, 0x1F, 0x14), 1.5);
-        flat(p, ellipsePath(e + QPointF(2.2, -3), 2.8, 3.2), Qt::white);
-        flat(p, ellipsePath(e + QPointF(-2.5, 3.2), 1.3, 1.3), Qt::white);
+        inked(p, circle(e, 7.5, 9), kInk, 1.5);
+        flat(p, circle(e + QPointF(2.2, -3), 2.8, 3.2), Qt::white);
+        flat(p, circle(e + QPointF(-2.5, 3.2), 1.3, 1.3), Qt::white);
         p.setPen(QPen(kInk, 2.2, Qt::SolidLine, Qt::RoundCap));
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(e.x() - 8, e.y() - 19, 16, 10), (side < 0 ? 40 : 20) * 16, 120 * 16);
     }
     // Cheeks.
-    flat(p, ellipsePath({47, 60}, 6, 4), QColor(0xFF, 0x8A, 0x8A, 170));
-    flat(p, ellipsePath({101, 60}, 6, 4), QColor(0xFF, 0x8A, 0x8A, 170));
+    flat(p, circle({47, 60}, 6, 4), QColor(0xFF, 0x8A, 0x8A, 170));
+    flat(p, circle({101, 60}, 6, 4), QColor(0xFF, 0x8A, 0x8A, 170));
 
     // Nose.
     QPainterPath nose(QPointF(66, 56));
     nose.cubicTo(66, 51, 82, 51, 82, 56);
     nose.cubicTo(82, 61, 77, 64, 74, 64);
     nose.cubicTo(71, 64, 66, 61, 66, 56);
-    inked(p, nose, QColor(0x2A, 0x1F, 0x14), 1.5);
-    flat(p, ellipsePath({70.5, 55}, 2.6, 1.4), QColor(0x9A, 0x8A, 0x80));
+    inked(p, nose, kInk, 1.5);
+    flat(p, circle({70.5, 55}, 2.6, 1.4), QColor(0x9A, 0x8A, 0x80));
 
     // Smile with a tongue.
     QPainterPath tongue(QPointF(68, 72));

@@ -1,12 +1,16 @@
 #include "tools/art/TreeArt.h"
 
+#include "shell/art/Drawing.h"
+
 #include <QPointF>
 #include <cmath>
 
 namespace artgen {
 namespace {
 
-const QColor kInk(0x2A, 0x1F, 0x14);
+using art::kInk;
+using art::kPi;
+
 const QColor kLeaf(0x4C, 0xB0, 0x3A);
 const QColor kLeafLight(0x7E, 0xD0, 0x4C);
 const QColor kLeafDark(0x2F, 0x8A, 0x2C);
@@ -15,11 +19,12 @@ const QColor kBarkDark(0x7A, 0x48, 0x20);
 const QColor kGrass(0x6C, 0xC8, 0x3C);
 const QColor kGrassDark(0x3F, 0x9A, 0x2E);
 
-constexpr double kPi = 3.14159265358979323846;
-
 QPoint pt(double x, double y) { return QPoint(int(std::lround(x)), int(std::lround(y))); }
 
 QRect box(int x1, int y1, int x2, int y2) { return QRect(x1, y1, x2 - x1, y2 - y1); }
+
+// The box of a circle of radius r round c, cut to whole units.
+QRect disc(QPointF c, double r) { return box(int(c.x() - r), int(c.y() - r), int(c.x() + r), int(c.y() + r)); }
 
 // Arc of an ellipse as points, angles in degrees, y downwards.
 std::vector<QPoint> arc(QPointF c, double rx, double ry, double from, double to, int steps)
@@ -119,10 +124,10 @@ void drawFlower(ShapeSink& s, QPointF c, QColor petal)
     for (int i = 0; i < 5; ++i) {
         const double a = (i * 72 - 90) * kPi / 180.0;
         const QPointF p = c + QPointF(std::cos(a), std::sin(a)) * 105;
-        s.ellipse(box(int(p.x() - r), int(p.y() - r), int(p.x() + r), int(p.y() + r)));
+        s.ellipse(disc(p, r));
     }
     s.brush(QColor(0xFF, 0xD5, 0x30));
-    s.ellipse(box(int(c.x() - 70), int(c.y() - 70), int(c.x() + 70), int(c.y() + 70)));
+    s.ellipse(disc(c, 70));
 }
 
 void drawTrunk(ShapeSink& s)
@@ -163,18 +168,17 @@ void drawCrown(ShapeSink& s)
         s.ellipse(r);
 
     // Shade low down, light up top: soft, calm blobs inside the crown.
-    s.brush(QColor(0x3F, 0x9E, 0x34));
-    for (QRect r : {box(1600, 4000, 4100, 5200), box(5100, 3900, 8300, 5050),
-                    box(3500, 4300, 6200, 5400), box(7300, 3000, 8900, 3900)})
-        s.ellipse(r);
-    s.brush(QColor(0x62, 0xC2, 0x44));
-    for (QRect r : {box(2400, 700, 4500, 2200), box(3400, 350, 6200, 1700),
-                    box(1100, 2100, 2900, 3300), box(5600, 700, 7800, 2000)})
-        s.ellipse(r);
-    s.brush(kLeafLight);
-    for (QRect r : {box(2900, 750, 3900, 1300), box(4000, 450, 5200, 1000),
-                    box(1400, 2350, 2200, 2800), box(6000, 850, 6900, 1300)})
-        s.ellipse(r);
+    const auto blobs = [&s](QColor colour, std::initializer_list<QRect> boxes) {
+        s.brush(colour);
+        for (QRect r : boxes)
+            s.ellipse(r);
+    };
+    blobs(QColor(0x3F, 0x9E, 0x34), {box(1600, 4000, 4100, 5200), box(5100, 3900, 8300, 5050),
+                                     box(3500, 4300, 6200, 5400), box(7300, 3000, 8900, 3900)});
+    blobs(QColor(0x62, 0xC2, 0x44), {box(2400, 700, 4500, 2200), box(3400, 350, 6200, 1700),
+                                     box(1100, 2100, 2900, 3300), box(5600, 700, 7800, 2000)});
+    blobs(kLeafLight, {box(2900, 750, 3900, 1300), box(4000, 450, 5200, 1000),
+                       box(1400, 2350, 2200, 2800), box(6000, 850, 6900, 1300)});
 
     // Little leaf curls: scallops that say "leaves" without noise.
     s.pen(kLeafDark, 34);
@@ -204,10 +208,11 @@ void drawTwigs(ShapeSink& s)
         const double cx = h.x + h.w * h.anchor;
         const double top = h.y + 60;
         const double dx = std::sin(h.tilt * kPi / 180.0) * 260;
+        const std::vector<QPoint> twig = {pt(cx, top), pt(cx + dx * 0.5, top - 150), pt(cx + dx, top - 260)};
         s.pen(kInk, 84);
-        s.polyline({pt(cx, top), pt(cx + dx * 0.5, top - 150), pt(cx + dx, top - 260)});
+        s.polyline(twig);
         s.pen(kBarkDark, 44);
-        s.polyline({pt(cx, top), pt(cx + dx * 0.5, top - 150), pt(cx + dx, top - 260)});
+        s.polyline(twig);
         const double side = h.tilt < 0 ? 1 : -1;
         drawLeaf(s, QPointF(cx + dx * 0.6, top - 190), 330, 170, side > 0 ? -25 : 205);
     }
@@ -277,7 +282,7 @@ void drawBananas(ShapeSink& s)
         const QPointF tip = centre[steps];
         s.pen(kInk, 30);
         s.brush(QColor(0x6B, 0x42, 0x1A));
-        s.ellipse(box(int(tip.x() - 55), int(tip.y() - 55), int(tip.x() + 55), int(tip.y() + 55)));
+        s.ellipse(disc(tip, 55));
     }
     // The stalk the fingers grow from.
     s.pen(kInk, 40);
