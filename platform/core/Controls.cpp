@@ -39,6 +39,32 @@ int keyAscii(const QKeyEvent* e)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
+// Labels and pictures have no window of their own: they report moves and
+// clicks themselves, so that moves over them never reach the window.
+void reportMove(const MoveHandler& handler, QMouseEvent* e)
+{
+    e->accept();
+    if (handler) {
+        const QPoint p = twipsOf(e->position());
+        handler(p.x(), p.y());
+    }
+}
+
+void notePress(bool& pressed, QMouseEvent* e)
+{
+    pressed = e->button() == Qt::LeftButton;
+    e->accept();
+}
+
+// A click is a left press and release on the same control.
+void reportRelease(bool& pressed, const QWidget& control, QMouseEvent* e, const Handler& handler)
+{
+    const bool click = pressed && e->button() == Qt::LeftButton && control.rect().contains(e->position().toPoint());
+    pressed = false;
+    if (click && handler)
+        handler();
+}
+
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
 // Enter goes to the window's default button before the focused control.
@@ -162,28 +188,11 @@ void Label::fitToText()
         resize(sizeHint());
 }
 
-void Label::mouseMoveEvent(QMouseEvent* e)
-{
-    e->accept(); // a move over a label is not a move over the window
-    if (onMouseMove) {
-        const QPoint p = twipsOf(e->position());
-        onMouseMove(p.x(), p.y());
-    }
-}
+void Label::mouseMoveEvent(QMouseEvent* e) { reportMove(onMouseMove, e); }
 
-void Label::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
+void Label::mousePressEvent(QMouseEvent* e) { notePress(pressed_, e); }
 
-void Label::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click && onClick)
-        onClick();
-}
+void Label::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this, e, onClick); }
 
 void Label::dragEnterEvent(QDragEnterEvent* e)
 {
@@ -239,28 +248,11 @@ void Picture::paintEvent(QPaintEvent*)
         p.drawImage(0, 0, image_);
 }
 
-void Picture::mouseMoveEvent(QMouseEvent* e)
-{
-    e->accept();
-    if (onMouseMove) {
-        const QPoint p = twipsOf(e->position());
-        onMouseMove(p.x(), p.y());
-    }
-}
+void Picture::mouseMoveEvent(QMouseEvent* e) { reportMove(onMouseMove, e); }
 
-void Picture::mousePressEvent(QMouseEvent* e)
-{
-    pressed_ = e->button() == Qt::LeftButton;
-    e->accept();
-}
+void Picture::mousePressEvent(QMouseEvent* e) { notePress(pressed_, e); }
 
-void Picture::mouseReleaseEvent(QMouseEvent* e)
-{
-    const bool click = pressed_ && e->button() == Qt::LeftButton && rect().contains(e->position().toPoint());
-    pressed_ = false;
-    if (click && onClick)
-        onClick();
-}
+void Picture::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this, e, onClick); }
 
 // --- TextBox -----------------------------------------------------------
 

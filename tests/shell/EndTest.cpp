@@ -37,10 +37,7 @@ TEST_F(EndTest, NoShowsTheEndWindowAndEnds3500msLater)
     EXPECT_EQ(program.text("frmEinde", "lblNaam"), "vriendje");
     program.screenshot("frmEinde", "einde.png");
 
-    program.advance(3499);
-    EXPECT_FALSE(program.ended());
-    program.advance(1);
-    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(program.endsAfter(3500));
     EXPECT_TRUE(platform::Windows::all().empty());
 }
 
@@ -67,10 +64,7 @@ TEST_F(EndTest, YesShowsAnEmptyScoreBoardUntilSluiten)
     program.click("frmScore", "cmdSluiten");
     EXPECT_FALSE(program.exists("frmScore"));
     EXPECT_TRUE(program.shown("frmEinde"));
-    program.advance(3499);
-    EXPECT_FALSE(program.ended());
-    program.advance(1);
-    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(program.endsAfter(3500));
 }
 
 TEST_F(EndTest, TheNameIsShownAsTypedNeverAsMarkup)

@@ -104,10 +104,7 @@ TEST_F(ScoreBoardShownTest, EnterActsAsSluitenAndTheCountdownStartsWithTheEndWin
     program.key("frmScore", "txt1", Qt::Key_Return);
     EXPECT_FALSE(program.exists("frmScore"));
     EXPECT_TRUE(program.shown("frmEinde"));
-    program.advance(3499);
-    EXPECT_FALSE(program.ended());
-    program.advance(1);
-    EXPECT_TRUE(program.ended());
+    EXPECT_TRUE(program.endsAfter(3500));
 }
 
 TEST_F(ScoreBoardShownTest, TypingIntoACellChangesNothingElse)

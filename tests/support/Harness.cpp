@@ -198,6 +198,15 @@ void Program::advance(qint64 ms)
     settle();
 }
 
+bool Program::endsAfter(qint64 ms)
+{
+    advance(ms - 1);
+    if (ended_)
+        return false;
+    advance(1);
+    return ended_;
+}
+
 qint64 Program::now() const { return manualClock().nowMs(); }
 
 platform::Window* Program::window(const QString& name) const { return platform::Windows::find(name); }

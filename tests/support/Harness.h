@@ -93,6 +93,9 @@ public:
     // --- time -------------------------------------------------------------
     void advance(qint64 ms);
     qint64 now() const;
+    // Advances to just before `ms` and then to it: true when the program
+    // ended exactly then.
+    bool endsAfter(qint64 ms);
 
     // --- windows ----------------------------------------------------------
     platform::Window* window(const QString& name) const; // nullptr when not live
