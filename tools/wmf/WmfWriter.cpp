@@ -1,4 +1,5 @@
 #include "tools/wmf/WmfWriter.h"
+#include "platform/pictures/WmfRecords.h"
 
 #include <QSaveFile>
 #include <algorithm>
@@ -7,23 +8,7 @@ namespace wmf {
 
 namespace {
 
-enum : quint16 {
-    kSetBkMode = 0x0102,
-    kSetPolyFillMode = 0x0106,
-    kSetWindowOrg = 0x020B,
-    kSetWindowExt = 0x020C,
-    kSelectObject = 0x012D,
-    kDeleteObject = 0x01F0,
-    kCreatePenIndirect = 0x02FA,
-    kCreateBrushIndirect = 0x02FC,
-    kRectangle = 0x041B,
-    kRoundRect = 0x061C,
-    kEllipse = 0x0418,
-    kPolygon = 0x0324,
-    kPolyline = 0x0325,
-    kPie = 0x081A,
-    kChord = 0x0830,
-};
+using namespace record;
 
 constexpr quint16 kTransparent = 1;
 constexpr quint16 kAlternate = 1;
