@@ -76,3 +76,12 @@ TEST_F(WindowsTest, TimersTickWhileHiddenAndNeverAfterClosing)
     EXPECT_EQ(ticks, 10);
     EXPECT_FALSE(program.exists("frmTeller"));
 }
+
+TEST(Screen, TestsRunOnAScreenWhereEveryWindowFits)
+{
+    Program program;
+    program.advance(3000);
+    const QRect menu = program.window("frmMenu")->geometry();
+    EXPECT_GE(menu.width(), program.window("frmMenu")->designSizePixels().width());
+    EXPECT_GE(menu.height(), program.window("frmMenu")->designSizePixels().height());
+}

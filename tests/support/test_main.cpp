@@ -4,12 +4,15 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 int main(int argc, char** argv)
 {
+    // Offscreen, on a screen as large as a classroom computer's, so that
+    // every window fits whole.
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa == nullptr || *qpa == '\0')
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qpa == nullptr || *qpa == '\0' || std::strcmp(qpa, "offscreen") == 0)
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLIMORE_OFFSCREEN_SCREEN);
     // Left alive to the end: Qt 6.4 can crash tearing down its font caches
     // after many windows came and went, which would turn a green run red.
     auto* app = new QApplication(argc, argv);
