@@ -88,6 +88,7 @@ FrmMenu::FrmMenu() : Window(naam), MediaPlayer1(services().makeMediaPlayer())
     setCaption("   DE TALLIMORE - MENU");
     setDesignSize(13035, 9690);
     setBackColor(kleur::perzik);
+    setFontOf(*this, 12, false);
     onMouseMove = [this](int, int) { Groet(); };
 
     add<Picture>("imgMenu").place(0, -120, 9300, 8295).stretch().onMouseMove = [this](int, int) { Groet(); };
@@ -154,7 +155,7 @@ void FrmMenu::bouwMuziekKader()
         .arial(12, true).caption(" Kies de muziek :").hidden();
     for (const Deuntje& d : deuntjes) {
         auto& optie = addTo<OptionButton>(kader, d.optie).place(120, d.top, 2055, 270).backColor(kleur::grijs)
-            .arial(12).caption(d.titel);
+            .foreColor(Qt::black).arial(12).caption(d.titel);
         const QString nummer = QString::fromLatin1(d.nummer);
         optie.onClick = [this, nummer] { zetGedeeldeTekst("txtMuziek", nummer); };
     }

@@ -34,7 +34,9 @@ void RealClock::stop(Timer& timer)
     auto it = impl_->timers.find(&timer);
     if (it == impl_->timers.end())
         return;
-    // A timer may stop itself from its own tick: let Qt finish with the QTimer.
+    // Stopped now, deleted later: a timer may stop itself from its own tick,
+    // and deferred deletes wait while a message box runs its own loop.
+    it->second->stop();
     it->second.release()->deleteLater();
     impl_->timers.erase(it);
 }

@@ -4,6 +4,7 @@
 #include "platform/audio/Sound.h"
 
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <chrono>
 #include <random>
@@ -12,6 +13,21 @@ namespace platform {
 namespace {
 
 const QString applicationTitle = QStringLiteral("Tallimore");
+
+// A Yes/No question is left only through its two buttons: no Esc, no close box.
+class OnlyItsButtons final : public QObject {
+public:
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Close) {
+            e->ignore();
+            return true;
+        }
+        if (e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride)
+            return static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape;
+        return false;
+    }
+};
 
 class DialogMessageBoxes final : public MessageBoxes {
 public:
@@ -32,7 +48,9 @@ public:
         if (r.buttons == Buttons::YesNo) {
             box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
             box.setDefaultButton(QMessageBox::Yes);
-            box.setEscapeButton(QMessageBox::No);
+            box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+            OnlyItsButtons filter;
+            box.installEventFilter(&filter);
             return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
         }
         box.setStandardButtons(QMessageBox::Ok);

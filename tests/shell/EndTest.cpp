@@ -35,6 +35,9 @@ TEST_F(EndTest, NoShowsTheEndWindowAndEnds3500msLater)
     EXPECT_TRUE(program.shown("frmEinde"));
     EXPECT_FALSE(program.exists("frmScore"));
     EXPECT_EQ(program.text("frmEinde", "lblNaam"), "vriendje");
+    EXPECT_EQ(program.text("frmEinde", "Label1"),
+              "Vond je het de moeite waard ?" + QString(18, ' ') + "Fijn zo !" + QString(16, ' ')
+                  + "Bedankt voor je moeite en ..." + QString(10, ' ') + "tot een volgende keer !");
     program.screenshot("frmEinde", "einde.png");
 
     EXPECT_TRUE(program.endsAfter(3500));
@@ -54,6 +57,8 @@ TEST_F(EndTest, YesShowsAnEmptyScoreBoardUntilSluiten)
 {
     closeMenu(Answer::Yes);
     ASSERT_TRUE(program.shown("frmScore"));
+    EXPECT_FALSE(program.exists("frmMenu"));
+    EXPECT_EQ(program.music().livePlayers, 0) << "the music ends with the menu";
     EXPECT_FALSE(program.shown("frmEinde"));
     for (int cell = 1; cell <= 34; ++cell)
         EXPECT_EQ(program.text("frmScore", QString("txt%1").arg(cell)), "-") << cell;

@@ -41,6 +41,21 @@ TEST(StartUp, HandsOverToTheMenuAfter3000ms)
     program.screenshot("frmMenu", "menu.png");
 }
 
+TEST(StartUp, ShowsTheProgramsNameAndVersion)
+{
+    Program program;
+    const std::pair<const char*, const char*> texts[] = {
+        {"Label1", "De"},
+        {"Label3", "Tallimore"},
+        {"lblVersion", "Versie 1.0"},
+        {"lblIntro3", "KLIK IN HET VOLGENDE SCHERM IN HET MENU OP DE KNOP \"INFO MIRDAX\" VOOR MEER UITLEG."},
+    };
+    for (auto [label, text] : texts)
+        EXPECT_EQ(program.text("frmIntro", label), text) << label;
+    EXPECT_TRUE(program.window("frmIntro")->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(program.window("frmIntro")->size(), QSize(529, 344)); // 7935 x 5160 twips
+}
+
 TEST(StartUp, ArialIsLiberationSans)
 {
     Program program;
@@ -95,28 +110,44 @@ TEST_F(MenuTest, InformationMessageHasSevenLinesAndTheIconBlinksUnderIt)
     const auto& box = program.boxes().shown().front();
     EXPECT_EQ(box.title, "BELANGRIJKE INFORMATIE");
     EXPECT_EQ(box.icon, platform::Icon::Information);
-    const QStringList lines = box.text.split("\r\n");
-    ASSERT_EQ(lines.size(), 7);
-    EXPECT_EQ(lines[0], "In elke oefening vind je een 'HELP'-knop (beeldje met een boek)");
-    EXPECT_EQ(lines[2], "");
-    EXPECT_EQ(lines[5], "");
-    EXPECT_EQ(lines[6], "Veel succes !");
+    EXPECT_EQ(box.text.split("\r\n"), QStringList({
+                  "In elke oefening vind je een 'HELP'-knop (beeldje met een boek)",
+                  "en een 'INSTELLINGEN'-knop (beeldje met gereedschap).",
+                  "",
+                  "Gebruik ze om te weten wat je moet doen in de oefening (HELP)",
+                  "of om de oefening op jouw maat aan te passen (INSTELLINGEN).",
+                  "",
+                  "Veel succes !",
+              }));
     EXPECT_TRUE(blinkedUnder);
+    EXPECT_EQ(leadingBlanks(program.caption("frmMenu")), 4) << "the marquee moved on under the message";
     EXPECT_TRUE(program.shown("frmMenu"));
 }
 
-TEST_F(MenuTest, HoverNamesTheFruitsExercise)
+TEST_F(MenuTest, HoverNamesAndExplainsTheFruitsExercise)
 {
-    const std::pair<int, const char*> fruits[] = {
-        {1, "REEKSEN"}, {2, "KIEZEN"}, {3, "FIGUURTJES"}, {4, "WISSELEN"}, {5, "RIJTJES"},
-        {6, "INVULLEN"}, {7, "TOETSEN"}, {8, "PER VIJF"}, {9, "PIRAMIDE"}};
-    for (auto [n, title] : fruits) {
-        program.hover("frmMenu", QString("imgOefening%1").arg(n));
-        EXPECT_TRUE(program.visible("frmMenu", "lblTitel")) << n;
-        EXPECT_EQ(program.text("frmMenu", "lblTitel"), title) << n;
-        EXPECT_NE(program.text("frmMenu", "lblInfo"), groet) << n;
+    struct Fruit {
+        int n;
+        const char* title;
+        const char* explanation;
+    };
+    const Fruit fruits[] = {
+        {1, "REEKSEN", "gebruik van cijfers en bewerkingen om een uitkomst te vinden"},
+        {2, "KIEZEN", "het juiste antwoord uit verschillende getallen kiezen"},
+        {3, "FIGUURTJES", "gebruik de figuurtjes (of getallen) om de uitkomst te vinden"},
+        {4, "WISSELEN", "verwissel cijfers en bewerkingen om de uitkomst te vinden"},
+        {5, "RIJTJES", "zoek het ontbrekende getal uit de getallenrij en vul het even in"},
+        {6, "INVULLEN", "tik de juiste getallen in het rooster en let op de juiste bewerking"},
+        {7, "TOETSEN", "vul de juiste getallen in en gebruik hiervoor de juiste bewerking"},
+        {8, "PER VIJF", "tik de vijf juiste getallen in, maar let ook op de bewerking"},
+        {9, "PIRAMIDE", "tik zes juiste getallen in en gebruik hiervoor optellen en aftrekken"},
+    };
+    for (const Fruit& f : fruits) {
+        program.hover("frmMenu", QString("imgOefening%1").arg(f.n));
+        EXPECT_TRUE(program.visible("frmMenu", "lblTitel")) << f.n;
+        EXPECT_EQ(program.text("frmMenu", "lblTitel"), f.title) << f.n;
+        EXPECT_EQ(program.text("frmMenu", "lblInfo"), f.explanation) << f.n;
     }
-    EXPECT_EQ(program.text("frmMenu", "lblInfo"), "tik zes juiste getallen in en gebruik hiervoor optellen en aftrekken");
 }
 
 TEST_F(MenuTest, OnlyTreeDogAndBackgroundBringTheGreetingBack)
@@ -176,10 +207,26 @@ TEST_F(MenuTest, FruitsOneAndFourResetTheSharedValues)
     }
 }
 
+TEST_F(MenuTest, TheMenuComesBackAsItWas)
+{
+    program.type("frmMenu", "txtNaam", "Noor");
+    program.click("frmMenu", "imgMuziek"); // music off
+    program.advance(3 * 500);
+    program.click("frmMenu", "imgOefening9");
+    program.advance(2 * 500);
+    program.click("frmTallimore9", "imgSluiten");
+    ASSERT_TRUE(program.shown("frmMenu"));
+    EXPECT_EQ(program.text("frmMenu", "txtNaam"), "Noor");
+    EXPECT_FALSE(program.music().playing);
+    EXPECT_EQ(leadingBlanks(program.caption("frmMenu")), 8);
+    EXPECT_EQ(program.music().livePlayers, 1);
+}
+
 TEST_F(MenuTest, ExerciseWindowHasItsCaptionAndNoCloseBox)
 {
     program.click("frmMenu", "imgOefening8");
     EXPECT_EQ(program.caption("frmTallimore8"), "   DE TALLIMORE - PER VIJF");
+    program.screenshot("frmTallimore8", "oefening8.png");
     program.window("frmTallimore8")->close(); // what Alt+F4 asks
     EXPECT_TRUE(program.shown("frmTallimore8"));
 }
