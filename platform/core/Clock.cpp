@@ -1,10 +1,12 @@
 #include "platform/core/Clock.h"
 #include "platform/core/Timer.h"
 #include "platform/core/Services.h"
+#include "platform/core/Window.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
 #include <limits>
 
 namespace platform {
@@ -66,13 +68,12 @@ void ManualClock::advance(qint64 ms)
         }
         if (next == nullptr)
             break;
-        now_ = best.due;
-        auto& entry = running_[next];
-        entry.due += entry.interval;
-        entry.order = nextOrder_++;
-        next->fire(); // may stop, restart or destroy any timer
+        now_ = std::max(now_, best.due);
+        running_[next].due += best.interval; // ties keep the order of starting
+        next->fire(); // may stop, restart or destroy any timer, or advance the clock
     }
-    now_ = target;
+    // A tick under a message box may have moved time on already.
+    now_ = std::max(now_, target);
 }
 
 Timer::Timer(QObject* owner, const QString& name, int intervalMs, bool enabled)
@@ -107,6 +108,8 @@ void Timer::reschedule()
 void Timer::fire()
 {
     if (!enabled_ || interval_ <= 0)
+        return;
+    if (auto* window = dynamic_cast<const Window*>(parent()); window && window->isClosing())
         return;
     if (onTimer) {
         QPointer<Timer> self(this);

@@ -33,6 +33,7 @@ int keyAscii(const QKeyEvent* e)
     case Qt::Key_Return:
     case Qt::Key_Enter: return 13;
     case Qt::Key_Escape: return 27;
+    case Qt::Key_Delete: return 0; // edits, types nothing
     default: break;
     }
     const QString text = e->text();
@@ -300,15 +301,20 @@ void TextBox::keyPressEvent(QKeyEvent* e)
     if (routeEnter(*this, e))
         return;
     if (onKeyPress) {
-        // Paste by any key counts as the character Ctrl+V types.
-        int code = e->matches(QKeySequence::Paste) ? 22 : keyAscii(e);
+        // Paste by any key counts as the character Ctrl+V types, and never
+        // pastes: the hook judges typed characters, not the clipboard.
+        const bool paste = e->matches(QKeySequence::Paste);
+        int code = paste ? 22 : keyAscii(e);
         if (code != 0) {
             const int typed = code;
             onKeyPress(code);
-            if (code == 0)
+            if (code == 0 || paste)
                 return;
             if (code != typed) {
-                if (code >= 32)
+                // The hook typed another key in its place.
+                if (code == 8)
+                    backspace();
+                else if (code >= 32)
                     insert(QString(QChar(code)));
                 return;
             }

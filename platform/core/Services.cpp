@@ -1,5 +1,6 @@
 #include "platform/core/Services.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Window.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
 
@@ -140,6 +141,7 @@ Services& services()
 Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     MessageRequest request{text, title.isEmpty() ? applicationTitle : title, buttons, icon};
+    Windows::ModalScope modal;
     return services().messageBoxes().show(request);
 }
 

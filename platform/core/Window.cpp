@@ -14,6 +14,8 @@ namespace {
 struct Registry {
     std::map<QString, Windows::Factory> factories;
     std::vector<QPointer<Window>> live; // in order of creation
+    int openBoxes = 0;
+    std::vector<QPointer<Window>> toDestroy; // closed under a message box
 };
 
 Registry& registry()
@@ -68,7 +70,6 @@ Timer* Window::timer(const QString& name) const { return findChild<Timer*>(name)
 
 void Window::showWindow()
 {
-    raiseWindowedControls();
     if (kind_ == Kind::StartUp) {
         const QRect screen = availableScreen();
         move(screen.center() - QPoint(width() / 2, height() / 2));
@@ -90,7 +91,7 @@ void Window::closeWindow()
         t->setEnabled(false);
     Windows::forget(this);
     hide();
-    deleteLater();
+    Windows::destroyWhenSafe(this);
 }
 
 bool Window::handleEnter(QWidget& focus)
@@ -107,12 +108,20 @@ bool Window::handleEnter(QWidget& focus)
     return false;
 }
 
-void Window::raiseWindowedControls()
+void Window::placeInLayer(QWidget& control)
 {
-    // Keeps the design order within each layer.
-    for (QWidget* w : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-        if (isWindowedControl(*w))
-            w->raise();
+    if (isWindowedControl(control)) {
+        control.raise();
+        return;
+    }
+    // Below the lowest windowed sibling (children are listed bottom first).
+    for (QObject* sibling : control.parentWidget()->children()) {
+        auto* w = qobject_cast<QWidget*>(sibling);
+        if (w && w != &control && isWindowedControl(*w)) {
+            control.stackUnder(w);
+            return;
+        }
+    }
 }
 
 void Window::mouseMoveEvent(QMouseEvent* e)
@@ -199,6 +208,27 @@ void Windows::reset()
         delete w;
     registry().live.clear();
     registry().factories.clear();
+}
+
+Windows::ModalScope::ModalScope() { ++registry().openBoxes; }
+
+Windows::ModalScope::~ModalScope()
+{
+    if (--registry().openBoxes > 0)
+        return;
+    auto waiting = std::move(registry().toDestroy);
+    registry().toDestroy.clear();
+    for (const auto& w : waiting)
+        if (w)
+            w->deleteLater();
+}
+
+void Windows::destroyWhenSafe(Window* window)
+{
+    if (registry().openBoxes > 0)
+        registry().toDestroy.emplace_back(window);
+    else
+        window->deleteLater();
 }
 
 void Windows::forget(Window* window)

@@ -44,12 +44,14 @@ public:
     template <class C>
     C& add(const QString& name, int index = -1)
     {
-        return *new C(this, name, index);
+        return addTo<C>(*this, name, index);
     }
     template <class C>
     C& addTo(QWidget& parent, const QString& name, int index = -1)
     {
-        return *new C(&parent, name, index);
+        auto* control = new C(&parent, name, index);
+        placeInLayer(*control);
+        return *control;
     }
     Timer& addTimer(const QString& name, int intervalMs, bool enabled);
 
@@ -89,7 +91,9 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
-    void raiseWindowedControls();
+    // Controls with a window of their own lie over labels and pictures;
+    // within a layer, a later control lies over an earlier one.
+    static void placeInLayer(QWidget& control);
 
     Kind kind_;
     QSize designSize_;
@@ -126,6 +130,16 @@ public:
 
     // Every live window, in order of creation.
     static std::vector<Window*> all();
+
+    // While a message box is open, closed windows wait to be destroyed: the
+    // handler that opened the box may belong to one of them.
+    class ModalScope {
+    public:
+        ModalScope();
+        ~ModalScope();
+        ModalScope(const ModalScope&) = delete;
+        ModalScope& operator=(const ModalScope&) = delete;
+    };
     // Closes every window and ends the program.
     static void endProgram();
     // Forgets live windows and factories (tests start each program afresh).
@@ -134,6 +148,7 @@ public:
 private:
     friend class Window;
     static void forget(Window* window);
+    static void destroyWhenSafe(Window* window);
 };
 
 } // namespace platform

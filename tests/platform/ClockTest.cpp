@@ -4,6 +4,7 @@
 #include "platform/core/Timer.h"
 
 #include <QObject>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 using namespace platform;
@@ -65,4 +66,23 @@ TEST_F(ClockTest, ATimerMayStopOrDestroyTimersFromItsTick)
     clock->advance(1000);
     EXPECT_EQ(aTicks, 1);
     EXPECT_EQ(victimTicks, 1) << "started first, so it ticked before being destroyed";
+}
+
+TEST_F(ClockTest, TiesKeepTheOrderOfStartingAndNestedAdvancesNeverGoBack)
+{
+    QStringList fired;
+    Timer a(&owner, "a", 100, true);
+    Timer b(&owner, "b", 200, true);
+    a.onTimer = [&] { fired << QString("a%1").arg(clock->nowMs()); };
+    b.onTimer = [&] {
+        fired << QString("b%1").arg(clock->nowMs());
+        // What a message box does when a test advances time under it.
+        if (clock->nowMs() == 200)
+            clock->advance(1000);
+    };
+    clock->advance(300);
+    EXPECT_EQ(fired.mid(0, 3), QStringList({"a100", "a200", "b200"}));
+    EXPECT_EQ(clock->nowMs(), 1200) << "time never moves back after the nested advance";
+    EXPECT_TRUE(fired.contains("a1200"));
+    EXPECT_EQ(fired.last(), "b1200") << "due together, started second";
 }

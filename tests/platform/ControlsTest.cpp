@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QApplication>
 #include <QClipboard>
+#include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
 using harness::Program;
@@ -35,6 +36,18 @@ public:
         add<Button>("cmdOnder").place(120, 2500, 1200, 400).onClick = [this] { optionClicks << "onder"; };
         add<Button>("cmdBoven").place(120, 2500, 1200, 400).onClick = [this] { optionClicks << "boven"; };
         add<Label>("lblGroot").autoSize().at(120, 3000).arial(18, true).caption("<b>kort</b>");
+
+        // Only 'a' is refused here: paste must still never get in.
+        add<TextBox>("txtRuim").place(120, 3600, 1500, 400).keyFilter([](int& key) {
+            if (key == 'a')
+                key = 0;
+        });
+        // A label designed after a button of its frame still lies under it.
+        auto& kader = add<Frame>("fraKnop").place(3000, 2500, 2000, 1000);
+        addTo<Button>(kader, "cmdInKader").place(120, 240, 1500, 500).onClick = [this] { optionClicks << "kader"; };
+        addTo<Label>(kader, "lblOverKnop").place(120, 240, 1500, 500).caption("label");
+        add<Frame>("fraVerborgen").place(3000, 3600, 2000, 1000).hidden();
+        addTo<Button>(*control("fraVerborgen"), "cmdVerborgen").place(120, 240, 1500, 500);
     }
     std::vector<int> seen;
     int okClicks = 0;
@@ -129,4 +142,28 @@ TEST_F(ControlsTest, ColoursStayWhenDisabled)
     box.setEnabled(false);
     EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Base), QColor(0xFF, 0xFF, 0x00));
     EXPECT_EQ(box.palette().color(QPalette::Disabled, QPalette::Text), QColor(0x00, 0x00, 0xFF));
+}
+
+TEST_F(ControlsTest, PasteNeverGetsIntoAFilteredBoxWhateverItsHook)
+{
+    QApplication::clipboard()->setText("xyz");
+    auto& box = program.as<TextBox>("frmProef", "txtRuim");
+    QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+    QApplication::sendEvent(&box, &paste);
+    EXPECT_EQ(box.text(), "");
+    program.type("frmProef", "txtRuim", "bab");
+    EXPECT_EQ(box.text(), "bb");
+    program.key("frmProef", "txtAntwoord", Qt::Key_Delete);
+    EXPECT_TRUE(w->seen.empty()) << "Delete types no character";
+}
+
+TEST_F(ControlsTest, ButtonsLieOverLabelsInsideFramesToo)
+{
+    program.click("frmProef", "lblOverKnop");
+    EXPECT_EQ(w->optionClicks, QStringList{"kader"});
+}
+
+TEST_F(ControlsTest, AControlInAHiddenFrameCannotBeClicked)
+{
+    EXPECT_NONFATAL_FAILURE(program.click("frmProef", "cmdVerborgen"), "cannot be seen");
 }

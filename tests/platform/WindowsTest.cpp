@@ -1,7 +1,9 @@
 // Each window exists at most once; closing destroys it; its load runs after construction.
 #include "tests/support/Harness.h"
 
+#include <QPointer>
 #include <gtest/gtest.h>
+#include <gtest/gtest-spi.h>
 
 using harness::Program;
 using namespace platform;
@@ -84,4 +86,24 @@ TEST(Screen, TestsRunOnAScreenWhereEveryWindowFits)
     const QRect menu = program.window("frmMenu")->geometry();
     EXPECT_GE(menu.width(), program.window("frmMenu")->designSizePixels().width());
     EXPECT_GE(menu.height(), program.window("frmMenu")->designSizePixels().height());
+}
+
+TEST_F(WindowsTest, AWindowClosedUnderAMessageBoxLivesUntilTheBoxIsAnswered)
+{
+    auto& w = Windows::open<FrmTeller>();
+    QPointer<Window> self(&w);
+    bool aliveAfterBox = false;
+    w.control<Button>("cmdOpnieuw").onClick = [&] {
+        msgBox("Even wachten");
+        aliveAfterBox = !self.isNull();
+    };
+    // Under the box a tick closes the window whose click opened it.
+    program.boxes().whileOpen = [&](const auto&) {
+        Windows::close("frmTeller");
+        program.advance(1000);
+    };
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_TRUE(aliveAfterBox);
+    EXPECT_FALSE(program.exists("frmTeller"));
+    EXPECT_TRUE(self.isNull()) << "destroyed once the box was answered";
 }

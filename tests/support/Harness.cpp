@@ -304,38 +304,42 @@ bool Program::timerRunning(const QString& windowName, const QString& timer) cons
     return t->isEnabled() && t->interval() > 0;
 }
 
-QWidget& Program::target(const QString& windowName, const QString& name, int index, QPoint& local) const
+QWidget* Program::target(const QString& windowName, const QString& name, int index, QPoint& local) const
 {
     QWidget& c = control(windowName, name, index);
     platform::Window* w = window(windowName);
-    if (!w->isVisible())
+    if (!w->isVisible()) {
         ADD_FAILURE() << windowName.toStdString() << " is not on screen";
-    if (c.isHidden())
-        ADD_FAILURE() << name.toStdString() << " is hidden";
+        return nullptr;
+    }
+    if (!c.isVisibleTo(w)) {
+        ADD_FAILURE() << name.toStdString() << " cannot be seen";
+        return nullptr;
+    }
     const QPoint inWindow = c.mapTo(w, c.rect().center());
     QWidget* top = w->childAt(inWindow);
-    QWidget& hit = top ? *top : static_cast<QWidget&>(*w);
-    local = hit.mapFrom(w, inWindow);
+    QWidget* hit = top ? top : w;
+    local = hit->mapFrom(w, inWindow);
     return hit;
 }
 
 void Program::click(const QString& window, const QString& name, int index)
 {
     QPoint local;
-    QWidget& hit = target(window, name, index, local);
-    sendMouse(hit, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
-    // The press may have closed the window; release only what still exists.
-    QPointer<QWidget> still(&hit);
-    if (still)
-        sendMouse(hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    QPointer<QWidget> hit = target(window, name, index, local);
+    if (!hit)
+        return;
+    sendMouse(*hit, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
+    if (hit)
+        sendMouse(*hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
     settle();
 }
 
 void Program::hover(const QString& window, const QString& name, int index)
 {
     QPoint local;
-    QWidget& hit = target(window, name, index, local);
-    sendMouse(hit, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    if (QWidget* hit = target(window, name, index, local))
+        sendMouse(*hit, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
     settle();
 }
 

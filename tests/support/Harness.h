@@ -147,7 +147,7 @@ public:
 
 private:
     void settle() const;
-    QWidget& target(const QString& window, const QString& name, int index, QPoint& local) const;
+    QWidget* target(const QString& window, const QString& name, int index, QPoint& local) const;
 
     ScriptedBoxes* boxes_;
     ScriptedChance* chance_;
