@@ -138,8 +138,8 @@ FrmMenu::~FrmMenu() = default;
 void FrmMenu::bouwWerkbalk()
 {
     add<Shape>("Shape1").place(360, 7440, 3015, 855).fill(kleur::grijs);
-    auto icoon = [this](const char* naam, int left, const char* tip, const QImage& beeld) -> Picture& {
-        return add<Picture>(naam).place(left, 7560, 630, 630).stretch().tip(tip).setImage(beeld);
+    auto icoon = [this](const char* icoonNaam, int left, const char* tip, const QImage& beeld) -> Picture& {
+        return add<Picture>(icoonNaam).place(left, 7560, 630, 630).stretch().tip(tip).setImage(beeld);
     };
     icoon("imgInfo", 480, "Over MIRDAX", art::icoonOverMirdax()).onClick = [this] { imgInfo_Click(); };
     icoon("imgMuziek2", 1200, "ACHTERGRONDMUZIEK : maak je keuze", art::icoonMuziekKeuze()).onClick =

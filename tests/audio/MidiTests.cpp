@@ -96,7 +96,7 @@ TEST(AudioMidiArranger, PlaysRootsFifthsAndSwing)
     t.chordPatterns = {"r/4 C/4"};
     t.swing = true;
     t.bass.gatePercent = 100;
-    t.form = {{"C5/8 D5 E5/4 | C5/2 | C5/2", "C | C | G7"}};
+    t.form = {{"C5/8 D5 E5/4 | C5/2 | C5/2", "C | C | G7", 0, ""}};
     const smf::File f = smf::read(midi::renderTune(t));
 
     std::map<int, std::vector<std::pair<uint32_t, int>>> onsets; // channel -> (tick, key)

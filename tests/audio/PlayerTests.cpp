@@ -216,7 +216,7 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     midi::TuneSpec shortTune;
     shortTune.fileName = "short.mid";
     shortTune.meterNumerator = 2;
-    shortTune.form = {{"C5/8 E5 G5 C6", ""}};
+    shortTune.form = {{"C5/8 E5 G5 C6", "", 0, ""}};
     midi::TuneSpec other = shortTune;
     other.fileName = "other.mid";
 

@@ -53,8 +53,9 @@ TEST(Numbers, LeesGetalStriktNeedsTheWholeText)
     for (const auto& c : cases) {
         const auto got = leesGetalStrikt(QString::fromUtf8(c.text));
         EXPECT_EQ(got, c.expected) << '"' << c.text << '"';
-        if (got)
+        if (got) {
             EXPECT_FALSE(std::signbit(*got) && *got == 0) << '"' << c.text << "\" gave -0";
+        }
     }
 }
 

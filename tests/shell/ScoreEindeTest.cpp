@@ -34,9 +34,11 @@ struct ScoreTest : ::testing::Test {
     // Every cell other than `except` still shows "-".
     void expectUntouched(const QSet<int>& except, const char* why)
     {
-        for (int n = 1; n <= 34; ++n)
-            if (!except.contains(n))
+        for (int n = 1; n <= 34; ++n) {
+            if (!except.contains(n)) {
                 EXPECT_EQ(program.text("frmScore", cel(n)), "-") << why << ": txt" << n;
+            }
+        }
     }
 };
 
