@@ -7,6 +7,7 @@
 #include "tools/midi/Tunes.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,10 +15,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QtEndian>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <functional>
 
@@ -28,19 +31,56 @@ using platform::AudioDevice;
 // 44.1 kHz, 16-bit stereo, as the device is opened.
 constexpr qint64 kBytesPerSecond = 44100 * 2 * 2;
 
-// Waits for SDL's audio thread, which renders into the disk file faster than
-// real time; the limit only matters when something is wrong.
-bool waitUntil(const std::function<bool()>& done, int limitMs)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > limitMs)
-            return false;
-        QThread::msleep(1);
+// Counts what SDL's audio thread mixes and wakes a waiting test at every
+// buffer, so tests wait on the audio, never on the clock. The disk driver
+// mixes far faster than real time; the limit only matters when something hangs.
+class MixWatcher {
+public:
+    MixWatcher() { Mix_SetPostMix(&MixWatcher::mixed, this); }
+    ~MixWatcher() { Mix_SetPostMix(nullptr, nullptr); }
+    MixWatcher(const MixWatcher&) = delete;
+    MixWatcher& operator=(const MixWatcher&) = delete;
+
+    qint64 bytes()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_bytes;
     }
-    return true;
-}
+
+    // `done` runs without our lock held: it may call into SDL, whose audio
+    // lock the mixing thread holds while it reports a buffer.
+    bool waitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit)
+    {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            const qint64 seen = bytes();
+            if (done())
+                return true;
+            std::unique_lock lock(m_mutex);
+            if (!m_changed.wait_until(lock, deadline, [&] { return m_bytes != seen; }))
+                return false;
+        }
+    }
+
+private:
+    static void mixed(void* self, Uint8*, int length)
+    {
+        auto* watcher = static_cast<MixWatcher*>(self);
+        {
+            std::lock_guard lock(watcher->m_mutex);
+            watcher->m_bytes += length;
+        }
+        watcher->m_changed.notify_all();
+    }
+
+    std::mutex m_mutex;
+    std::condition_variable m_changed;
+    qint64 m_bytes = 0;
+};
+
+constexpr std::chrono::milliseconds kHangLimit{20000};
+// One mixing buffer (1024 frames) may still be on its way to the file.
+constexpr qint64 kBufferBytes = 1024 * 2 * 2;
 
 int peakOf(const QByteArray& raw)
 {
@@ -198,8 +238,10 @@ TEST_F(AudioDiskDriver, MediaPlayerRendersAGeneratedTune)
         EXPECT_EQ(player.playState(), 2);
         // The driver wrote silence while the tune was loading; what comes
         // after is the music. Two seconds of it come out in far less time.
+        MixWatcher watcher;
         start = outputSize();
-        EXPECT_TRUE(waitUntil([&] { return outputSize() >= start + 2 * kBytesPerSecond; }, 20000));
+        EXPECT_TRUE(watcher.waitUntil(
+            [&] { return watcher.bytes() >= 2 * kBytesPerSecond + 2 * kBufferBytes; }, kHangLimit));
         EXPECT_EQ(player.playState(), 2);
         player.stop();
         EXPECT_EQ(player.playState(), 0);
@@ -231,11 +273,12 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     // Half a second of music. The driver keeps writing silence after the
     // end, so a tune still playing long after its length has been rendered
     // is looping; that is told from the output, not from the clock.
-    const qint64 start = outputSize();
-    const qint64 wellPastTheEnd = start + qint64((midi::durationSeconds(other) + 5) * kBytesPerSecond);
-    EXPECT_TRUE(waitUntil([&] { return second.playState() == 0 || outputSize() > wellPastTheEnd; }, 20000));
+    MixWatcher watcher;
+    const qint64 wellPastTheEnd = qint64((midi::durationSeconds(other) + 5) * kBytesPerSecond);
+    EXPECT_TRUE(watcher.waitUntil([&] { return second.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
+                                  kHangLimit));
     EXPECT_EQ(second.playState(), 0) << "still playing after "
-                                     << double(outputSize() - start) / kBytesPerSecond
+                                     << double(watcher.bytes()) / kBytesPerSecond
                                      << " s of output; the tune loops";
     // Played again, it starts from the beginning.
     second.play();
