@@ -28,7 +28,6 @@ int main(int argc, char** argv)
     // Every window is closed and the music went with the menu. Qt 6.4 can
     // crash tearing down its font caches after many windows came and went,
     // so the process ends here at once.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     std::fflush(nullptr);
     std::_Exit(result);
 }

@@ -99,7 +99,9 @@ void Timer::setEnabled(bool on)
 
 void Timer::reschedule()
 {
-    if (enabled_ && interval_ > 0)
+    // A closed window's timers stay still, even if asked to start again.
+    const auto* window = dynamic_cast<const Window*>(parent());
+    if (enabled_ && interval_ > 0 && !(window && window->isClosing()))
         services().clock().start(*this, interval_);
     else
         services().clock().stop(*this);
@@ -108,8 +110,6 @@ void Timer::reschedule()
 void Timer::fire()
 {
     if (!enabled_ || interval_ <= 0)
-        return;
-    if (auto* window = dynamic_cast<const Window*>(parent()); window && window->isClosing())
         return;
     if (onTimer) {
         QPointer<Timer> self(this);

@@ -107,3 +107,15 @@ TEST_F(WindowsTest, AWindowClosedUnderAMessageBoxLivesUntilTheBoxIsAnswered)
     EXPECT_FALSE(program.exists("frmTeller"));
     EXPECT_TRUE(self.isNull()) << "destroyed once the box was answered";
 }
+
+TEST_F(WindowsTest, AClosedWindowsTimerStaysStillEvenIfStartedAgain)
+{
+    auto& w = Windows::open<FrmTeller>();
+    w.control<Button>("cmdOpnieuw").onClick = [&w] {
+        w.closeWindow();
+        w.timer("tmrTik")->setEnabled(true); // later code of the same handler
+    };
+    program.click("frmTeller", "cmdOpnieuw");
+    program.advance(1000);
+    EXPECT_EQ(ticks, 0);
+}
