@@ -1,5 +1,5 @@
 #include "app/Program.h"
-#include "frame/ExerciseWindow.h"
+#include "exercises/Vensters.h"
 #include "platform/core/Window.h"
 #include "shell/Shell.h"
 
@@ -8,7 +8,7 @@ namespace app {
 void registerWindows()
 {
     shell::registerWindows();
-    frame::registerExerciseWindows();
+    exercises::registerWindows();
 }
 
 void startProgram() { platform::Windows::open("frmIntro"); }

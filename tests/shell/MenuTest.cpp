@@ -198,7 +198,8 @@ TEST_F(MenuTest, FruitsOneAndFourResetTheSharedValues)
         const bool resets = fruit == 1 || fruit == 4;
         EXPECT_EQ(program.text("frmMenu", "txtScoreJuist"), resets ? "0" : "7") << fruit;
         EXPECT_EQ(program.text("frmMenu", "txtScoreFout"), resets ? "0" : "2") << fruit;
-        EXPECT_EQ(program.text("frmMenu", "txtAantalOefn"), resets ? "0" : "9") << fruit;
+        // Windows 1 and 4 count their first exercise as they open.
+        EXPECT_EQ(program.text("frmMenu", "txtAantalOefn"), resets ? "1" : "9") << fruit;
         EXPECT_EQ(program.text("frmMenu", "txtMaxAantalOefn"), resets ? "10" : "50") << fruit;
 
         program.click(exercise, "imgSluiten");

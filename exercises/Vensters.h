@@ -1,0 +1,8 @@
+#pragma once
+
+namespace exercises {
+
+// Makes frmTallimore1 .. frmTallimore9 known by name.
+void registerWindows();
+
+} // namespace exercises

@@ -1,0 +1,32 @@
+#pragma once
+// Exercise window 6, INVULLEN: a grid of column and row numbers with one
+// operation; the child fills the cells, and the grid is graded.
+#include "frame/ExerciseWindow.h"
+
+namespace exercises {
+
+class FrmTallimore6 : public frame::ExerciseWindow {
+public:
+    static constexpr const char* naam = "frmTallimore6";
+    FrmTallimore6();
+
+protected:
+    void Laden() override;
+    void VolgendeOefn() override;
+    void NieuweReeks() override;
+    void InstellenSluiten() override;
+    bool RekenapparaatZichtbaar() const override;
+
+private:
+    void cmdControle_Click();
+    void cmdVolgende_Click();
+    void cmdOpnieuw_Click();
+    void AntwoordenWissen();
+    void AntwoordenAan();
+    void AntwoordenUit();
+    void Beoordelen();
+    void NiveauVerlagen();
+    int niveau() const;
+};
+
+} // namespace exercises

@@ -1,0 +1,167 @@
+// The countdown of windows 2, 3, 5, 7 and 9, its time-out, and the help
+// pause with "Verder".
+#include "tests/frame/Oefenvenster.h"
+
+#include "platform/core/Controls.h"
+
+using namespace oefenvenster;
+
+namespace {
+
+struct Aftellen : Venster, ::testing::WithParamInterface<int> {
+    int seconden() const { return GetParam() == 9 ? 30 : 5; }
+    QString foutLabel() const { return GetParam() == 2 || GetParam() == 5 ? "lblFout" : "lblScoreFout"; }
+};
+
+using Hulp = Venster;
+
+} // namespace
+
+TEST_P(Aftellen, CountsDownAndATimeOutIsWrong)
+{
+    const int n = GetParam();
+    open(n);
+    start(n);
+    ASSERT_TRUE(program.timerRunning(w, "tmrTijd"));
+    EXPECT_EQ(tekst("lblTijd"), QString::number(seconden()));
+    program.advance(1000 * (seconden() - 1));
+    EXPECT_EQ(tekst("lblTijd"), "1");
+    EXPECT_EQ(tekst("lblTijd2"), "seconde over");
+    EXPECT_EQ(tekst(foutLabel()), "0");
+    program.advance(1000);
+    EXPECT_EQ(tekst(foutLabel()), "1");
+    EXPECT_EQ(berichten(foutTitel), n == 7 || n == 9 ? 0 : 1);
+    if (n == 2)
+        program.advance(1000); // the pacing second
+    if (n == 7 || n == 9) {
+        EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+        klik("cmdVolgende");
+    }
+    // Windows 5 and 9 count the exercise they open.
+    EXPECT_EQ(tekst("txtAantalOefn"), n == 5 || n == 9 ? "2" : "1");
+    EXPECT_EQ(tekst("lblTijd"), QString::number(seconden()));
+    EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
+}
+
+TEST_P(Aftellen, TimeOutsAloneMakeASeriesOfTen)
+{
+    const int n = GetParam();
+    open(n);
+    start(n);
+    for (int k = 0; k < 10; ++k) {
+        program.advance(1000 * seconden());
+        if (n == 2)
+            program.advance(1000);
+        if (n == 7 || n == 9)
+            klik("cmdVolgende");
+    }
+    EXPECT_EQ(berichten(eindeTitel), 1);
+    EXPECT_EQ(tekst(foutLabel()), "10");
+    program.advance(60000);
+    EXPECT_EQ(tekst(foutLabel()), "10");
+}
+
+TEST_P(Aftellen, NoCountdownWithTheTimeLimitOff)
+{
+    const int n = GetParam();
+    open(n);
+    klik("imgInstellen");
+    klik("chkTijd");
+    EXPECT_EQ(tekst("txtTijd"), "0");
+    klik("cmdInstellen");
+    if (n == 2 || n == 5)
+        start(n);
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+    EXPECT_FALSE(zichtbaar("lblTijd"));
+    program.advance(60000);
+    EXPECT_EQ(tekst(foutLabel()), "0");
+    klik("imgHelp");
+    if (zichtbaar("cmdPauze"))
+        klik("cmdPauze");
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+}
+
+TEST_P(Aftellen, HelpPausesUntilVerderAndGoesOnFromWhatWasLeft)
+{
+    const int n = GetParam();
+    open(n);
+    start(n);
+    program.advance(2000);
+    klik("imgHelp");
+    EXPECT_EQ(program.helpFiles().size(), 1u);
+    EXPECT_TRUE(program.helpFiles().front().endsWith("/Data/Tallimore.html"));
+    ASSERT_TRUE(zichtbaar("cmdPauze") && aan("cmdPauze"));
+    program.advance(30000);
+    EXPECT_EQ(tekst("lblTijd"), QString::number(seconden() - 2));
+    klik("imgHelp"); // again: still one pause
+    klik("cmdPauze");
+    EXPECT_FALSE(zichtbaar("cmdPauze"));
+    EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
+    program.advance(1000 * (seconden() - 2));
+    EXPECT_EQ(tekst(foutLabel()), "1");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, Aftellen, ::testing::Values(2, 3, 5, 7, 9));
+
+TEST_F(Hulp, BeforeASeriesOnlyTheHelpOpens)
+{
+    open(3);
+    klik("imgHelp");
+    EXPECT_EQ(program.helpFiles().size(), 1u);
+    EXPECT_FALSE(zichtbaar("cmdPauze"));
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+}
+
+TEST_F(Hulp, EveryWindowOpensTheHelpFile)
+{
+    program.advance(3000);
+    for (int n = 1; n <= 9; ++n) {
+        w = naam(n);
+        program.click("frmMenu", QStringLiteral("imgOefening%1").arg(n));
+        klik("imgHelp");
+        klik("imgSluiten");
+    }
+    EXPECT_EQ(program.helpFiles().size(), 9u);
+}
+
+TEST_F(Hulp, FreezesTheAnswerOfWindowThreeUntilVerder)
+{
+    open(3);
+    start(3);
+    klik("imgHelp");
+    EXPECT_FALSE(aan("txtAntwoord"));
+    EXPECT_FALSE(aan("cmdVolgende"));
+    klik("cmdPauze");
+    EXPECT_TRUE(aan("txtAntwoord"));
+    EXPECT_TRUE(aan("cmdVolgende"));
+}
+
+// Once "Sluiten" has hidden the row, no countdown may run behind it,
+// whatever the order of the pause and the settings.
+TEST_F(Hulp, WindowFiveRunsNoCountdownBehindAHiddenRow)
+{
+    open(5);
+    start(5);
+    program.advance(1000);
+    klik("imgHelp");
+    klik("imgInstellen");
+    klik("cmdInstellen");
+    klik("cmdPauze");
+    EXPECT_FALSE(zichtbaar("txtAntwoord"));
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+    program.advance(60000);
+    EXPECT_EQ(tekst("lblFout"), "0");
+    EXPECT_EQ(berichten(foutTitel), 0);
+}
+
+TEST_F(Hulp, ACheckDuringThePauseKeepsTheCountdownOff)
+{
+    open(7);
+    start(7);
+    typ("txtAntwoord", "5");
+    klik("imgHelp");
+    enter("txtAntwoord"); // the default button, "Controleer", lies under "Verder"
+    klik("cmdPauze");
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+    EXPECT_EQ(tekst("lblScoreJuist"), "1");
+}
