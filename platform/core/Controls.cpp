@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDrag>
 #include <QFontMetrics>
+#include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -16,6 +17,7 @@ namespace platform {
 namespace {
 
 const char* const indexProperty = "controlIndex";
+const char* const tagProperty = "controlTag";
 
 // The control being dragged; drops only come from our own buttons.
 QPointer<QWidget> draggedControl;
@@ -135,6 +137,62 @@ void setGeometryTwips(QWidget& w, int left, int top, int width, int height)
 
 void moveTwips(QWidget& w, int left, int top) { w.move(toPixels(left), toPixels(top)); }
 
+QRect twipsOf(const QWidget& control)
+{
+    const QRect px = control.geometry();
+    return QRect(toTwips(px.x()), toTwips(px.y()), toTwips(px.width()), toTwips(px.height()));
+}
+
+void setTag(QWidget& control, const QString& tag) { control.setProperty(tagProperty, tag); }
+
+QString tag(const QWidget& control) { return control.property(tagProperty).toString(); }
+
+bool hasText(const QWidget& control)
+{
+    return qobject_cast<const QLabel*>(&control) || qobject_cast<const QLineEdit*>(&control)
+           || qobject_cast<const QPlainTextEdit*>(&control) || qobject_cast<const QAbstractButton*>(&control)
+           || qobject_cast<const QGroupBox*>(&control);
+}
+
+QString textOf(const QWidget& control)
+{
+    if (auto* l = qobject_cast<const QLabel*>(&control))
+        return l->text();
+    if (auto* e = qobject_cast<const QLineEdit*>(&control))
+        return e->text();
+    if (auto* m = qobject_cast<const QPlainTextEdit*>(&control))
+        return m->toPlainText();
+    if (auto* b = dynamic_cast<const Button*>(&control))
+        return b->caption(); // as given, not as wrapped
+    if (auto* b = qobject_cast<const QAbstractButton*>(&control))
+        return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(&control))
+        return g->title();
+    qFatal("%s shows no text", qPrintable(control.objectName()));
+}
+
+void setTextOf(QWidget& control, const QString& text)
+{
+    if (auto* l = dynamic_cast<Label*>(&control))
+        l->caption(text);
+    else if (auto* l = qobject_cast<QLabel*>(&control))
+        l->setText(text);
+    else if (auto* e = qobject_cast<QLineEdit*>(&control))
+        e->setText(text);
+    else if (auto* m = dynamic_cast<MultiLineTextBox*>(&control))
+        m->value(text);
+    else if (auto* m = qobject_cast<QPlainTextEdit*>(&control))
+        m->setPlainText(text);
+    else if (auto* b = dynamic_cast<Button*>(&control))
+        b->caption(text);
+    else if (auto* b = qobject_cast<QAbstractButton*>(&control))
+        b->setText(text);
+    else if (auto* g = qobject_cast<QGroupBox*>(&control))
+        g->setTitle(text);
+    else
+        qFatal("%s shows no text", qPrintable(control.objectName()));
+}
+
 // --- Label -------------------------------------------------------------
 
 Label::Label(QWidget* parent, const QString& name, int index) : QLabel(parent)
@@ -165,6 +223,38 @@ Label& Label::centred()
 {
     setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     return *this;
+}
+
+Label& Label::alignLeft()
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return *this;
+}
+
+Label& Label::alignRight()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignTop);
+    return *this;
+}
+
+Label& Label::border(bool on)
+{
+    border_ = on;
+    setContentsMargins(on ? QMargins(1, 1, 1, 1) : QMargins());
+    fitToText();
+    update();
+    return *this;
+}
+
+void Label::paintEvent(QPaintEvent* e)
+{
+    QLabel::paintEvent(e);
+    if (!border_)
+        return;
+    // Black whatever the text's colour.
+    QPainter p(this);
+    p.setPen(QPen(Qt::black, 1));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 Label& Label::autoSize()

@@ -38,6 +38,23 @@ void setBackColor(QWidget& w, QColor colour);
 void setFontOf(QWidget& w, double points, bool bold, bool underline = false);
 void setGeometryTwips(QWidget& w, int left, int top, int width, int height);
 void moveTwips(QWidget& w, int left, int top);
+// Left, top, width and height in twips, relative to the control's parent.
+QRect twipsOf(const QWidget& control);
+
+// A free text that the program keeps with any control; empty at first.
+void setTag(QWidget& control, const QString& tag);
+QString tag(const QWidget& control);
+
+// The text a control shows: the caption of a label, button, option button,
+// check box or frame, the text of a text box. Other kinds have none, and
+// reading or writing theirs is a fault of the program.
+bool hasText(const QWidget& control);
+QString textOf(const QWidget& control);
+void setTextOf(QWidget& control, const QString& text);
+
+// Gives the control the keyboard focus of its window. A window that is not
+// on screen or not active gets it when it shows or becomes active.
+void setFocus(QWidget& control);
 
 // Shared setters of every control.
 template <class Self>
@@ -83,7 +100,12 @@ public:
     QString caption() const { return text(); }
     Label& transparent();
     Label& centred();
+    Label& alignLeft();
+    Label& alignRight();
     Label& autoSize();
+    // A thin single border in black; can be taken off again.
+    Label& border(bool on = true);
+    bool hasBorder() const { return border_; }
     Label& acceptsDrops();
 
     MoveHandler onMouseMove;
@@ -98,10 +120,12 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     void fitToText();
     bool autoSize_ = false;
+    bool border_ = false;
     bool pressed_ = false;
 };
 

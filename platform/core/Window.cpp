@@ -7,6 +7,7 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -106,6 +107,41 @@ bool Window::handleEnter(QWidget& focus)
         return true;
     }
     return false;
+}
+
+QWidget* Window::focused() const
+{
+    QWidget* f = !isVisible() && pendingFocus_ ? pendingFocus_.data() : focusWidget();
+    // A control that was hidden or disabled since has lost the focus.
+    if (f == nullptr || f == this || !f->isEnabled() || !f->isVisibleTo(this))
+        return nullptr;
+    return f;
+}
+
+void Window::setTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* c : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, c);
+        previous = c;
+    }
+}
+
+void Window::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    if (QPointer<QWidget> wanted = std::exchange(pendingFocus_, nullptr))
+        wanted->setFocus(Qt::OtherFocusReason);
+}
+
+void setFocus(QWidget& control)
+{
+    // Qt keeps the focus of an inactive window for when it becomes active,
+    // but not for a control hidden at this moment: remember it ourselves.
+    if (auto* window = dynamic_cast<Window*>(control.window()); window && !window->isVisible())
+        window->pendingFocus_ = &control;
+    control.setFocus(Qt::OtherFocusReason);
 }
 
 void Window::placeInLayer(QWidget& control)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace platform {
@@ -85,12 +86,20 @@ public:
     // Lets Enter reach the default button; true when it was used.
     bool handleEnter(QWidget& focus);
 
+    // The control that has this window's keyboard focus, or nullptr.
+    QWidget* focused() const;
+    // Tab and Shift+Tab move through these controls in this order.
+    void setTabOrder(std::initializer_list<QWidget*> controls);
+
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void showEvent(QShowEvent* e) override;
 
 private:
+    friend void setFocus(QWidget& control);
+
     // Controls with a window of their own lie over labels and pictures;
     // within a layer, a later control lies over an earlier one.
     static void placeInLayer(QWidget& control);
@@ -98,6 +107,8 @@ private:
     Kind kind_;
     QSize designSize_;
     QPointer<Button> defaultButton_;
+    // Focus given while the window was off screen, for when it shows.
+    QPointer<QWidget> pendingFocus_;
     bool closing_ = false;
 };
 

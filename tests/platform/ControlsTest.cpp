@@ -1,4 +1,5 @@
-// Controls as a child meets them: typing, Enter, option buttons, stacking.
+// Controls as a child meets them: typing, Enter, option buttons, stacking,
+// and as the program reads them: places, tags, texts, label borders.
 #include "tests/support/Harness.h"
 
 #include <QKeyEvent>
@@ -166,4 +167,94 @@ TEST_F(ControlsTest, ButtonsLieOverLabelsInsideFramesToo)
 TEST_F(ControlsTest, AControlInAHiddenFrameCannotBeClicked)
 {
     EXPECT_NONFATAL_FAILURE(program.click("frmProef", "cmdVerborgen"), "cannot be seen");
+}
+
+TEST_F(ControlsTest, PlacesAndSizesReadBackInTwipsRelativeToTheParent)
+{
+    auto& inFrame = w->addTo<Button>(*w->control("fraKnop"), "cmdPlaats").place(120, 240, 1500, 510);
+    EXPECT_EQ(twipsOf(inFrame), QRect(120, 240, 1500, 510));
+    inFrame.at(300, 360);
+    EXPECT_EQ(twipsOf(inFrame).topLeft(), QPoint(300, 360));
+    EXPECT_EQ(program.twips("frmProef", "cmdPlaats"), twipsOf(inFrame));
+}
+
+TEST_F(ControlsTest, EveryControlCarriesItsOwnTag)
+{
+    auto& ok = program.control("frmProef", "cmdOK");
+    auto& label = program.control("frmProef", "lblGroot");
+    EXPECT_EQ(tag(ok), "");
+    setTag(ok, "d");
+    setTag(label, "x");
+    EXPECT_EQ(tag(ok), "d");
+    EXPECT_EQ(tag(label), "x");
+    setTag(ok, "");
+    EXPECT_EQ(tag(ok), "");
+}
+
+TEST_F(ControlsTest, TextOfEveryKindReadsBackWhatWasWritten)
+{
+    auto& kader = *w->control("fraA");
+    w->add<MultiLineTextBox>("txtRegels").place(120, 4200, 3000, 900);
+    w->add<CheckBox>("chkTijd").place(3300, 4200, 1500, 300);
+    w->add<Button>("cmdSmal").place(120, 5200, 900, 900).arial(12);
+    const struct {
+        QWidget* control;
+        QString written;
+        QString read;
+    } cases[] = {
+        {w->control("lblGroot"), "een langere tekst", "een langere tekst"},
+        {w->control("txtAntwoord"), "42", "42"},
+        {w->control("txtRegels"), "regel 1\r\nregel 2", "regel 1\nregel 2"},
+        {w->control("cmdSmal"), "heel lange knop", "heel lange knop"},
+        {kader.findChild<OptionButton*>("optKeuze"), "tien", "tien"},
+        {w->control("chkTijd"), "5 seconden", "5 seconden"},
+        {&kader, " Kies :", " Kies :"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_NE(c.control, nullptr);
+        ASSERT_TRUE(hasText(*c.control));
+        setTextOf(*c.control, c.written);
+        EXPECT_EQ(textOf(*c.control), c.read) << c.control->objectName().toStdString();
+    }
+    EXPECT_GT(program.as<Label>("frmProef", "lblGroot").width(), 0) << "an auto-sized label fits its new caption";
+    EXPECT_TRUE(program.as<Button>("frmProef", "cmdSmal").text().contains('\n')) << "a narrow button still wraps";
+    EXPECT_FALSE(hasText(w->add<Picture>("imgGeenTekst")));
+}
+
+TEST_F(ControlsTest, LabelBorderIsDrawnAndTakenOffAgain)
+{
+    auto& box = w->add<Label>("lblVak").place(6000, 120, 735, 615).backColor(Qt::yellow)
+                    .foreColor(QColor(0x00, 0x00, 0xC0)).centred().border();
+    auto corner = [&] { return box.grab().toImage().pixelColor(0, 0); };
+    EXPECT_TRUE(box.hasBorder());
+    EXPECT_EQ(corner(), QColor(Qt::black)) << "black whatever the text's colour";
+    box.border(false);
+    EXPECT_EQ(corner(), QColor(Qt::yellow));
+    box.border(true);
+    EXPECT_EQ(corner(), QColor(Qt::black));
+}
+
+TEST_F(ControlsTest, LabelsAlignTheirTextLeftCentredOrRight)
+{
+    auto& label = w->add<Label>("lblUitlijnen").place(6000, 900, 3000, 400).backColor(Qt::white).arial(12, true);
+    label.caption("8");
+    // The mean column of the text's dark pixels, as a share of the width.
+    auto inkAt = [&] {
+        const QImage image = label.grab().toImage();
+        double sum = 0;
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (image.pixelColor(x, y).lightness() < 128) {
+                    sum += x;
+                    ++count;
+                }
+        return count ? sum / count / image.width() : -1.0;
+    };
+    label.alignRight();
+    EXPECT_GT(inkAt(), 0.8);
+    label.centred();
+    EXPECT_NEAR(inkAt(), 0.5, 0.1);
+    label.alignLeft();
+    EXPECT_LT(inkAt(), 0.2);
 }

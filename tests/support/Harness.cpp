@@ -97,9 +97,15 @@ QString keyText(int key)
     case Qt::Key_Enter: return QStringLiteral("\r");
     case Qt::Key_Backspace: return QStringLiteral("\b");
     case Qt::Key_Escape: return QString(QChar(27));
-    default: return {};
+    case Qt::Key_Tab: return QStringLiteral("\t");
+    default: break;
     }
+    // Printable keys type their character, letters in lower case.
+    return key >= 0x20 && key <= 0x7e ? QString(QChar(key)).toLower() : QString();
 }
+
+// The Qt key that types the character.
+int keyOf(QChar ch) { return ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(); }
 
 void sendKey(QWidget& to, int key, const QString& text)
 {
@@ -241,20 +247,11 @@ QWidget& Program::control(const QString& windowName, const QString& name, int in
 QString Program::text(const QString& window, const QString& name, int index) const
 {
     QWidget& c = control(window, name, index);
-    if (auto* l = qobject_cast<QLabel*>(&c))
-        return l->text();
-    if (auto* e = qobject_cast<QLineEdit*>(&c))
-        return e->text();
-    if (auto* m = qobject_cast<QPlainTextEdit*>(&c))
-        return m->toPlainText();
-    if (auto* b = dynamic_cast<platform::Button*>(&c))
-        return b->caption();
-    if (auto* b = qobject_cast<QAbstractButton*>(&c))
-        return b->text();
-    if (auto* g = qobject_cast<QGroupBox*>(&c))
-        return g->title();
-    ADD_FAILURE() << name.toStdString() << " has no text";
-    return {};
+    if (!platform::hasText(c)) {
+        ADD_FAILURE() << name.toStdString() << " has no text";
+        return {};
+    }
+    return platform::textOf(c);
 }
 
 bool Program::visible(const QString& window, const QString& name, int index) const
@@ -288,9 +285,7 @@ QFont Program::font(const QString& window, const QString& name, int index) const
 
 QRect Program::twips(const QString& window, const QString& name, int index) const
 {
-    const QRect px = control(window, name, index).geometry();
-    return QRect(platform::toTwips(px.x()), platform::toTwips(px.y()), platform::toTwips(px.width()),
-                 platform::toTwips(px.height()));
+    return platform::twipsOf(control(window, name, index));
 }
 
 bool Program::timerRunning(const QString& windowName, const QString& timer) const
@@ -361,8 +356,7 @@ void Program::type(const QString& window, const QString& name, const QString& te
     for (QChar ch : text) {
         if (!alive)
             break;
-        const int key = ch.isLetter() ? ch.toUpper().unicode() : ch.unicode();
-        sendKey(*alive, key, QString(ch));
+        sendKey(*alive, keyOf(ch), QString(ch));
         settle();
     }
 }
@@ -370,6 +364,52 @@ void Program::type(const QString& window, const QString& name, const QString& te
 void Program::key(const QString& window, const QString& name, int qtKey, int index)
 {
     sendKey(control(window, name, index), qtKey, keyText(qtKey));
+    settle();
+}
+
+platform::Window& Program::liveWindow(const QString& name) const
+{
+    platform::Window* w = window(name);
+    if (w == nullptr)
+        throw std::runtime_error("no window " + name.toStdString());
+    return *w;
+}
+
+QString Program::focusedName(const QString& window) const
+{
+    const QWidget* f = liveWindow(window).focused();
+    if (f == nullptr)
+        return {};
+    const int index = platform::controlIndex(*f);
+    return index < 0 ? f->objectName() : QStringLiteral("%1(%2)").arg(f->objectName()).arg(index);
+}
+
+QWidget& Program::keyboardTarget(const QString& window) const
+{
+    platform::Window& w = liveWindow(window);
+    QWidget* f = w.focused();
+    return f ? *f : static_cast<QWidget&>(w);
+}
+
+void Program::pressKey(const QString& window, int qtKey)
+{
+    sendKey(keyboardTarget(window), qtKey, keyText(qtKey));
+    settle();
+}
+
+void Program::typeFocused(const QString& window, const QString& text)
+{
+    for (QChar ch : text) {
+        if (this->window(window) == nullptr)
+            break;
+        sendKey(keyboardTarget(window), keyOf(ch), QString(ch));
+        settle();
+    }
+}
+
+void Program::tab(const QString& window)
+{
+    sendKey(keyboardTarget(window), Qt::Key_Tab, keyText(Qt::Key_Tab));
     settle();
 }
 

@@ -130,6 +130,12 @@ public:
     // Types text key by key into a control, then optionally presses Enter.
     void type(const QString& window, const QString& name, const QString& text, int index = -1);
     void key(const QString& window, const QString& name, int qtKey, int index = -1);
+    // The keyboard as the child meets it: keys go to whatever control of the
+    // window has its focus (the window itself when none has).
+    QString focusedName(const QString& window) const; // "name", "name(index)", "" when none
+    void pressKey(const QString& window, int qtKey);
+    void typeFocused(const QString& window, const QString& text);
+    void tab(const QString& window);
     void drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
               int targetIndex = -1);
 
@@ -147,6 +153,8 @@ public:
 
 private:
     void settle() const;
+    platform::Window& liveWindow(const QString& name) const;
+    QWidget& keyboardTarget(const QString& window) const;
     QWidget* target(const QString& window, const QString& name, int index, QPoint& local) const;
 
     ScriptedBoxes* boxes_;

@@ -1,0 +1,104 @@
+// The keyboard focus of each window: given in code, moved by Tab, and where
+// typed keys and Enter go.
+#include "tests/support/Harness.h"
+
+#include <gtest/gtest.h>
+
+using harness::Program;
+using namespace platform;
+
+namespace {
+
+class FrmToetsen : public Window {
+public:
+    static constexpr const char* naam = "frmToetsen";
+    FrmToetsen() : Window(naam)
+    {
+        for (int i = 0; i < 3; ++i)
+            add<TextBox>("txtVak", i).place(120 + 1200 * i, 120, 1000, 400);
+        add<Button>("cmdAnder").place(120, 720, 1000, 400).caption("Ander").onClick = [this] { clicks << "ander"; };
+        add<Button>("cmdOK").place(1320, 720, 1000, 400).caption("OK").onClick = [this] { clicks << "ok"; };
+        setDefaultButton(&control<Button>("cmdOK"));
+        setTabOrder({control("txtVak", 2), control("txtVak", 0), control("cmdAnder"), control("txtVak", 1),
+                     control("cmdOK")});
+    }
+    TextBox& vak(int i) const { return control<TextBox>("txtVak", i); }
+    QStringList clicks;
+};
+
+struct KeyboardTest : ::testing::Test {
+    Program program;
+    void SetUp() override { Windows::registerWindow<FrmToetsen>(); }
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, FocusGivenWhileTheWindowIsHiddenHoldsWhenItShows)
+{
+    auto& w = Windows::get<FrmToetsen>();
+    EXPECT_EQ(program.focusedName("frmToetsen"), "");
+    setFocus(w.vak(1));
+    EXPECT_EQ(w.focused(), &w.vak(1));
+    EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
+    Windows::open("frmToetsen");
+    EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
+    program.typeFocused("frmToetsen", "12");
+    EXPECT_EQ(w.vak(1).text(), "12");
+}
+
+TEST_F(KeyboardTest, FocusMovesWithSetFocusOnAShownWindowToo)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.control<Button>("cmdAnder"));
+    EXPECT_EQ(program.focusedName("frmToetsen"), "cmdAnder");
+    setFocus(w.vak(2));
+    program.typeFocused("frmToetsen", "7");
+    EXPECT_EQ(w.vak(2).text(), "7");
+    EXPECT_EQ(w.vak(0).text(), "");
+}
+
+TEST_F(KeyboardTest, TabFollowsTheTabOrderAndSkipsWhatCannotTakeFocus)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.vak(2));
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        program.tab("frmToetsen");
+        order << program.focusedName("frmToetsen");
+    }
+    EXPECT_EQ(order, (QStringList{"txtVak(0)", "cmdAnder", "txtVak(1)", "cmdOK", "txtVak(2)"}));
+
+    w.control("cmdAnder")->setEnabled(false);
+    w.vak(1).setVisible(false);
+    setFocus(w.vak(0));
+    program.tab("frmToetsen");
+    EXPECT_EQ(program.focusedName("frmToetsen"), "cmdOK");
+}
+
+TEST_F(KeyboardTest, AControlThatIsDisabledOrHiddenLosesTheFocus)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.vak(0));
+    w.vak(0).setEnabled(false);
+    EXPECT_EQ(program.focusedName("frmToetsen"), "cmdAnder") << "on to the next in the tab order";
+    w.vak(0).setEnabled(true);
+    setFocus(w.vak(0));
+    w.vak(0).setVisible(false);
+    EXPECT_EQ(program.focusedName("frmToetsen"), "");
+}
+
+TEST_F(KeyboardTest, KeysGoToTheFocusedControlAndEnterToTheDefaultButton)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.vak(0));
+    program.pressKey("frmToetsen", Qt::Key_5);
+    EXPECT_EQ(w.vak(0).text(), "5");
+    program.pressKey("frmToetsen", Qt::Key_Backspace);
+    EXPECT_EQ(w.vak(0).text(), "");
+    program.pressKey("frmToetsen", Qt::Key_Return);
+    EXPECT_EQ(w.clicks, QStringList{"ok"});
+    // A focused button takes Enter itself.
+    setFocus(w.control<Button>("cmdAnder"));
+    program.pressKey("frmToetsen", Qt::Key_Enter);
+    EXPECT_EQ(w.clicks, (QStringList{"ok", "ander"}));
+}
