@@ -729,47 +729,6 @@ void Line::paintEvent(QPaintEvent*)
                QPoint(toPixels(twips_.x2()), toPixels(twips_.y2())) - origin);
 }
 
-QRect twipsOf(const QWidget& control)
-{
-    const QRect g = control.geometry();
-    return QRect(toTwips(g.x()), toTwips(g.y()), toTwips(g.width()), toTwips(g.height()));
-}
-
-QString textOf(const QWidget& control)
-{
-    if (auto* b = dynamic_cast<const Button*>(&control))
-        return b->caption();
-    if (auto* l = qobject_cast<const QLabel*>(&control))
-        return l->text();
-    if (auto* t = qobject_cast<const QLineEdit*>(&control))
-        return t->text();
-    if (auto* m = qobject_cast<const QPlainTextEdit*>(&control))
-        return m->toPlainText();
-    if (auto* a = qobject_cast<const QAbstractButton*>(&control))
-        return a->text();
-    if (auto* f = qobject_cast<const QGroupBox*>(&control))
-        return f->title();
-    return {};
-}
-
-void setTextOf(QWidget& control, const QString& text)
-{
-    if (auto* b = dynamic_cast<Button*>(&control))
-        b->caption(text);
-    else if (auto* l = dynamic_cast<Label*>(&control))
-        l->caption(text);
-    else if (auto* t = qobject_cast<QLineEdit*>(&control))
-        t->setText(text);
-    else if (auto* m = qobject_cast<QPlainTextEdit*>(&control))
-        m->setPlainText(text);
-    else if (auto* a = qobject_cast<QAbstractButton*>(&control))
-        a->setText(text);
-    else if (auto* f = qobject_cast<QGroupBox*>(&control))
-        f->setTitle(text);
-}
-
-void setFocus(QWidget& control) { control.setFocus(); }
-
 void DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace platform

@@ -319,13 +319,6 @@ private:
     int width_ = 1;
 };
 
-// A control's place and size in twips, relative to its parent.
-QRect twipsOf(const QWidget& control);
-// The text of any control: a label's caption, a box's text, a button's caption.
-QString textOf(const QWidget& control);
-void setTextOf(QWidget& control, const QString& text);
-// Gives the control its window's keyboard focus.
-void setFocus(QWidget& control);
 // Lets pending timer ticks and other non-input events run.
 void DoEvents();
 
