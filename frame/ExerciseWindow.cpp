@@ -6,6 +6,7 @@
 #include "shell/ScoreRow.h"
 #include "shell/SharedValues.h"
 #include "shell/art/WindowArt.h"
+#include "frame/art/FrameArt.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"

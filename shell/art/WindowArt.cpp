@@ -1,6 +1,6 @@
 #include "shell/art/WindowArt.h"
 
-#include "shell/art/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <QFont>
 #include <QFontMetricsF>
@@ -9,25 +9,6 @@
 
 namespace art {
 namespace {
-
-QFont boldFont(double pixelSize)
-{
-    QFont font(QStringLiteral("Arial"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setBold(true);
-    font.setPixelSize(int(std::lround(pixelSize)));
-    return font;
-}
-
-// Text as an outlined shape, centred on `centre`.
-QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
-{
-    QPainterPath path;
-    path.addText(0, 0, font, text);
-    const QRectF b = path.boundingRect();
-    path.translate(centre - b.center());
-    return path;
-}
 
 // A five-pointed star, tip up when `rotation` is 0.
 void star(QPainter& p, QPointF c, double r, QColor colour, double rotation = 0)
@@ -280,121 +261,6 @@ QImage icoonMuziek()
 QImage icoonAfsluitenMenu() { return doorIcon({16, 23}, {40.5, 23}, QColor(0xE5, 0x2B, 0x2B)); }
 
 QImage icoonAfsluiten() { return doorIcon({40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A)); }
-
-QImage icoonHelp()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    // Pages showing at the bottom and side, then the cover.
-    inked(p, rounded(QRectF(8, 6, 29, 33), 2.5), Qt::white, 1.7);
-    p.setPen(QPen(QColor(0xB0, 0xA0, 0xC0), 1.0));
-    p.drawLine(QPointF(10, 36.8), QPointF(35, 36.8));
-    p.drawLine(QPointF(34.8, 9), QPointF(34.8, 35));
-    inked(p, rounded(QRectF(5, 3, 28, 32), 2.5), shade({12, 8}, 38, QColor(0xB0, 0x6C, 0xE8), QColor(0x6A, 0x2A, 0xA8)), 1.8);
-    // Spine.
-    flat(p, rounded(QRectF(6, 4, 4, 30), 1.5), QColor(0x52, 0x1C, 0x8C));
-    const QPainterPath mark = textPath(QStringLiteral("?"), boldFont(28), QPointF(20.5, 19));
-    p.setPen(inkPen(2.6));
-    p.setBrush(kInk);
-    p.drawPath(mark);
-    flat(p, mark, QColor(0xFF, 0xE0, 0x30));
-    return image;
-}
-
-QImage icoonInstellen()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    const QColor steel(0xC8, 0xD0, 0xDC), steelDark(0x8A, 0x96, 0xA8);
-    // Spanner, lying from bottom left to top right.
-    p.save();
-    p.translate(21, 21);
-    p.rotate(-45);
-    QPainterPath spanner = rounded(QRectF(-15, -3, 28, 6), 2.5);
-    spanner.addEllipse(QPointF(15, 0), 6.5, 6.5);
-    spanner.addEllipse(QPointF(-16, 0), 4.8, 4.8);
-    spanner = spanner.simplified();
-    QPainterPath jaw = polygon({{15, -2.6}, {23, -3.2}, {23, 3.2}, {15, 2.6}});
-    spanner = spanner.subtracted(jaw);
-    spanner = spanner.subtracted(circle({-16, 0}, 2));
-    inked(p, spanner, shade({-4, -4}, 30, Qt::white, steel), 1.5);
-    p.restore();
-    // Screwdriver, from top left to bottom right.
-    p.save();
-    p.translate(21, 21);
-    p.rotate(45);
-    inked(p, rounded(QRectF(-2, -1.6, 20, 3.2), 0.8), steelDark, 1.3);
-    inked(p, polygon({{17, -1.6}, {20, -0.8}, {20, 0.8}, {17, 1.6}}), steelDark, 1.1);
-    inked(p, rounded(QRectF(-18, -4, 17, 8), 3.5), QColor(0xE5, 0x39, 0x35), 1.6);
-    p.setPen(QPen(QColor(0xFF, 0xA0, 0xA0), 1.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(-15, -1.6), QPointF(-4, -1.6));
-    p.restore();
-    // Hammer, upright with the head on top.
-    inked(p, rounded(QRectF(14.8, 9, 4.4, 31), 2), QColor(0xD8, 0x9A, 0x50), 1.5);
-    inked(p, polygon({{5, 4}, {21, 4}, {27, 1.5}, {27, 11.5}, {21, 10}, {5, 10}}),
-          shade({12, 4}, 20, Qt::white, QColor(0x7A, 0x86, 0x98)), 1.6);
-    return image;
-}
-
-QImage icoonSpieken()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    const QColor coat(0xC8, 0xA0, 0x6A), skin(0xFF, 0xD0, 0xA8), hat(0x3A, 0x3A, 0x4A);
-    // Coat with a turned-up collar.
-    QPainterPath shoulders(QPointF(4, 42));
-    shoulders.cubicTo(4, 33, 12, 30, 21, 30);
-    shoulders.cubicTo(30, 30, 38, 33, 38, 42);
-    shoulders.closeSubpath();
-    inked(p, shoulders, coat, 1.7);
-    inked(p, polygon({{21, 34}, {11, 28}, {9, 38}}), QColor(0xB0, 0x86, 0x50), 1.4);
-    inked(p, polygon({{21, 34}, {31, 28}, {33, 38}}), QColor(0xB0, 0x86, 0x50), 1.4);
-    // Face.
-    inked(p, circle({21, 21}, 10.5, 11), skin, 1.7);
-    // Dark glasses.
-    p.setPen(inkPen(1.4));
-    p.drawLine(QPointF(11, 19.5), QPointF(31, 19.5));
-    for (double x : {16.0, 26.0}) {
-        inked(p, rounded(QRectF(x - 4.8, 17, 9.6, 6.4), 2.5), QColor(0x1A, 0x1A, 0x22), 1.2);
-        flat(p, rounded(QRectF(x - 3.2, 18.2, 3, 1.6), 0.8), QColor(0x9A, 0xB0, 0xD0));
-    }
-    // Sly grin.
-    p.setPen(inkPen(1.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawArc(QRectF(16, 23, 10, 6), 200 * 16, 120 * 16);
-    // Hat: brim and crown with a band.
-    inked(p, circle({21, 13}, 17, 3.8), hat, 1.6);
-    QPainterPath crown(QPointF(11, 13));
-    crown.cubicTo(11, 5, 13, 1.5, 21, 1.5);
-    crown.cubicTo(29, 1.5, 31, 5, 31, 13);
-    crown.closeSubpath();
-    inked(p, crown, hat, 1.6);
-    flat(p, QPainterPath(rounded(QRectF(11.5, 9, 19, 3), 0.5)), QColor(0xE5, 0x39, 0x35));
-    return image;
-}
-
-QImage icoonRekenen()
-{
-    QImage image = canvas(42, 42);
-    Paint p(image);
-    inked(p, rounded(QRectF(6, 2, 30, 38), 4), shade({12, 6}, 44, QColor(0x6C, 0xB4, 0xF8), QColor(0x1E, 0x5C, 0xB0)), 1.8);
-    inked(p, rounded(QRectF(9.5, 5.5, 23, 9), 1.5), QColor(0xCC, 0xF0, 0xC0), 1.3);
-    QFont digits = boldFont(8);
-    p.setFont(digits);
-    p.setPen(QColor(0x1A, 0x3A, 0x1A));
-    p.drawText(QRectF(10, 5.5, 21, 9), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("123"));
-    const QColor keys[] = {QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0xFF, 0xFF), QColor(0xFF, 0x8F, 0x00)};
-    for (int row = 0; row < 4; ++row) {
-        for (int col = 0; col < 4; ++col) {
-            const QRectF key(9.5 + col * 6, 17.5 + row * 5.5, 4.6, 4.2);
-            QColor c = keys[col];
-            if (row == 3 && col == 3)
-                c = QColor(0xE5, 0x39, 0x35);
-            inked(p, rounded(key, 1), c, 0.9);
-        }
-    }
-    return image;
-}
 
 QImage achtergrondInfo()
 {

@@ -14,10 +14,6 @@ QImage icoonMuziekKeuze();    // 42 x 42, choosing the background music
 QImage icoonMuziek();         // 42 x 42, loudspeaker with a sound wave
 QImage icoonAfsluitenMenu();  // 42 x 42, door with a red arrow going out
 QImage icoonAfsluiten();      // 42 x 42, door with a green arrow going in
-QImage icoonHelp();           // 42 x 42, purple book with a question mark
-QImage icoonInstellen();      // 42 x 42, hammer, screwdriver and spanner
-QImage icoonSpieken();        // 42 x 42, figure in a hat and dark glasses
-QImage icoonRekenen();        // 42 x 42, calculator
 QImage achtergrondInfo();     // 252 x 141, backdrop behind the menu greeting
 
 } // namespace art

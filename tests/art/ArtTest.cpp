@@ -1,7 +1,8 @@
 // The GIF encoder must give back exactly what was drawn (or close to it when
 // colours have to be merged), and the window pictures must come at the sizes
 // the windows lay out.
-#include "shell/art/Drawing.h"
+#include "drawing/Drawing.h"
+#include "frame/art/FrameArt.h"
 #include "shell/art/WindowArt.h"
 #include "tools/art/GifWriter.h"
 

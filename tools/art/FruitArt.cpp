@@ -1,6 +1,6 @@
 #include "tools/art/FruitArt.h"
 
-#include "shell/art/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <cmath>
 

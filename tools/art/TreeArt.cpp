@@ -1,6 +1,6 @@
 #include "tools/art/TreeArt.h"
 
-#include "shell/art/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <QPointF>
 #include <cmath>

@@ -1,10 +1,12 @@
 #pragma once
 // The metafile pictures: the fruit tree and the bunch of bananas, in twips.
-#include "tools/art/Shapes.h"
+#include "drawing/Shapes.h"
 
 #include <QSize>
 
 namespace artgen {
+
+using art::ShapeSink;
 
 constexpr QSize kTreeSize{9300, 8295};
 constexpr QSize kBananasSize{1740, 1050};

@@ -3,10 +3,9 @@
 // GIFs for the fruits and the dog, metafiles for the tree and the bananas.
 // With --preview it also composes a mock-up of the menu and a contact sheet,
 // to look at the drawings together.
-#include "shell/art/WindowArt.h"
 #include "tools/art/FruitArt.h"
 #include "tools/art/GifWriter.h"
-#include "tools/art/Shapes.h"
+#include "drawing/Shapes.h"
 #include "tools/art/TreeArt.h"
 
 #include <QDir>
@@ -26,7 +25,7 @@
 
 namespace {
 
-using artgen::ShapeSink;
+using art::ShapeSink;
 
 struct Raster { const char* file; std::function<QImage()> draw; };
 const Raster kRasters[] = {
@@ -69,7 +68,7 @@ QImage renderVector(const Vector& v, QSize pixels)
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
     p.scale(double(pixels.width()) / v.size.width(), double(pixels.height()) / v.size.height());
-    artgen::PainterSink sink(p);
+    art::PainterSink sink(p);
     v.draw(sink);
     return image;
 }
@@ -121,35 +120,7 @@ bool writePreview(const QString& dir, const QString& png)
     };
     for (const Place& f : fruits)
         p.drawImage(f.at.topLeft(), shown(dir, f.file, f.at.size()));
-    p.drawImage(536, 272, art::achtergrondInfo());
-    QFont greeting(QStringLiteral("Arial"));
-    greeting.setBold(true);
-    greeting.setPixelSize(21);
-    p.setFont(greeting);
-    p.setPen(QColor(0x00, 0x00, 0xC0));
-    p.drawText(QRect(536 + 16, 272 + 16, 225, 81), Qt::AlignLeft | Qt::AlignTop,
-               QStringLiteral("Dag Sanne,\nkies een vrucht\nen reken mee!"));
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(QColor(0xE0, 0xE0, 0xE0));
-    p.drawRect(twips(360, 7440, 3015, 855));
-    const QImage menuIcons[] = {art::icoonOverMirdax(), art::icoonMuziekKeuze(), art::icoonMuziek(),
-                                art::icoonAfsluitenMenu()};
-    for (int i = 0; i < 4; ++i)
-        p.drawImage(twips(480 + 720 * i, 7560, 630, 630).topLeft(), menuIcons[i]);
-    p.drawImage(twips(9960, 7560, 630, 630).topLeft(), art::icoonInfo1());
-
-    // The contact sheet: window pictures on their grey, pictures enlarged.
     const int top = menuH;
-    p.fillRect(0, top, menuW, sheetH, QColor(0xE0, 0xE0, 0xE0));
-    p.drawImage(8, top + 8, art::logoMirdax());
-    const QImage icons[] = {art::icoonInfo1(), art::icoonInfo2(), art::icoonOverMirdax(),
-                            art::icoonMuziekKeuze(), art::icoonMuziek(), art::icoonAfsluitenMenu(),
-                            art::icoonAfsluiten(), art::icoonHelp(), art::icoonInstellen(),
-                            art::icoonSpieken(), art::icoonRekenen()};
-    for (int i = 0; i < 11; ++i) {
-        p.drawImage(236 + i * 52, top + 8, icons[i]);
-        p.drawImage(QRect(236 + (i % 6) * 100, top + 60 + (i / 6) * 96, 84, 84), icons[i]);
-    }
     // Fruits from the written files, three times, with hard pixels, on green.
     p.fillRect(0, top + 258, menuW, sheetH - 258, QColor(0x4C, 0xB0, 0x3A));
     int x = 4;

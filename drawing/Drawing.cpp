@@ -1,4 +1,4 @@
-#include "shell/art/Drawing.h"
+#include "drawing/Drawing.h"
 
 #include <QPolygonF>
 #include <QRadialGradient>
@@ -82,6 +82,24 @@ QPainterPath starPath(QPointF c, int tips, double outer, double inner, double fi
             path.lineTo(q);
     }
     path.closeSubpath();
+    return path;
+}
+
+QFont boldFont(double pixelSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setBold(true);
+    font.setPixelSize(int(std::lround(pixelSize)));
+    return font;
+}
+
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre)
+{
+    QPainterPath path;
+    path.addText(0, 0, font, text);
+    const QRectF b = path.boundingRect();
+    path.translate(centre - b.center());
     return path;
 }
 

@@ -4,11 +4,13 @@
 #include <QColor>
 #include <QPoint>
 #include <QRect>
+#include <QTransform>
 #include <vector>
 
 class QPainter;
+class QPainterPath;
 
-namespace artgen {
+namespace art {
 
 class ShapeSink {
 public:
@@ -40,4 +42,12 @@ private:
     QPainter& painter_;
 };
 
-} // namespace artgen
+// A painter path as the sink can carry it: every subpath, its curves
+// flattened where the path lives and then mapped by `to` onto whole units,
+// as a polygon (filled with the selected brush) or as a polyline. The
+// metafile fills alternately, so a filled path must have no holes and no
+// overlapping subpaths: unite or simplify it first.
+void fillPath(ShapeSink& sink, const QPainterPath& path, const QTransform& to = {});
+void strokePath(ShapeSink& sink, const QPainterPath& path, const QTransform& to = {});
+
+} // namespace art

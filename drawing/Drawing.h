@@ -4,6 +4,7 @@
 // pictures and the picture generator both draw with it, so they keep one look.
 #include <QBrush>
 #include <QColor>
+#include <QFont>
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -44,6 +45,11 @@ QPainterPath polygon(std::initializer_list<QPointF> points);
 // A star of `tips` points between radii `outer` and `inner`, the first tip at
 // `firstDegrees` (0 = right, y down); `squash` flattens it upright.
 QPainterPath starPath(QPointF c, int tips, double outer, double inner, double firstDegrees, double squash = 1);
+
+// Arial bold at a pixel size, for lettering drawn as shapes.
+QFont boldFont(double pixelSize);
+// `text` as a filled shape, centred on `centre`.
+QPainterPath textPath(const QString& text, const QFont& font, QPointF centre);
 
 // Round shading lit from `light`: bright there, dark at `radius`.
 QBrush shade(QPointF light, double radius, QColor bright, QColor dark);
