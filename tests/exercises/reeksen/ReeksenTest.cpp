@@ -117,6 +117,7 @@ TEST(ReeksenKeten, WorkedOutExactlyFromLeftToRight)
         {{6, 0, 0, 0}, {deel, leeg, leeg}, 6, "6"},       // 6 : and an empty box: stops
         {{6, 0, 5, 0}, {deel, plus, leeg}, 6, "6"},       // nothing after the stop counts
         {{6, 3, 0, 0}, {leeg, leeg, leeg}, 6, "6"},       // no operation: the digit is skipped
+        {{6, 3, 2, 0}, {leeg, plus, leeg}, 8, "8"},       // ... and the chain goes on after it
         {{3, 9, 0, 0}, {min, leeg, leeg}, -6, "-6"},
         {{0, 0, 0, 0}, {leeg, leeg, leeg}, 0, "0"},
         {{1, 3, 0, 0}, {deel, leeg, leeg}, Breuk(1, 3), "0.333333333333333"},
