@@ -1,0 +1,176 @@
+// WISSELEN: the puzzle maker over many seeds, pinned puzzles, and the row's
+// exact subtotals.
+#include "exercises/wisselen/Wisselen.h"
+#include "tests/exercises/Kans.h"
+#include "tests/exercises/Keten.h"
+
+#include <algorithm>
+#include <set>
+
+namespace exercises::test {
+namespace {
+
+using namespace exercises::wisselen;
+
+// The fractions that draw number d (1 to 9), store place 5 + i, operation n and rotation s.
+constexpr double getal(int d) { return deel(d - 1, 9); }
+constexpr double plaats(int i) { return deel(i, 5); }
+constexpr double bewerking(int n) { return deel(n - 1, 5); }
+constexpr double rotatie(int s) { return deel(s - 1, 5); }
+
+class Wisselen : public MetKans {};
+
+bool isRotatie(const std::array<int, 5>& knoppen, const std::array<int, 5>& getallen)
+{
+    for (int s = 0; s < 5; ++s) {
+        bool gelijk = true;
+        for (int i = 0; i < 5; ++i)
+            gelijk = gelijk && knoppen[i] == getallen[(s + i) % 5];
+        if (gelijk)
+            return true;
+    }
+    return false;
+}
+
+TEST_F(Wisselen, EveryPuzzleIsAChainOfItsNumbersThatReachesItsTarget)
+{
+    std::set<int> opdrachten;
+    for (quint64 seed = 1; seed <= 20000; ++seed) {
+        kans().seed(seed);
+        nieuweTelling();
+        const int reseedsVoor = kans().reseeds();
+        const Puzzel p = VolgendeOefn();
+        SCOPED_TRACE(p.oplossing.toStdString());
+        EXPECT_EQ(kans().reseeds() - reseedsVoor, 2);
+
+        for (int g : p.getallen) {
+            EXPECT_GE(g, 1);
+            EXPECT_LE(g, 9);
+        }
+        EXPECT_TRUE(std::all_of(p.gemerkt.begin() + 5, p.gemerkt.end(), [](bool d) { return d; }));
+        EXPECT_EQ(std::count(p.gemerkt.begin(), p.gemerkt.begin() + 5, true), 4);
+        EXPECT_TRUE(isRotatie(p.knoppen, p.getallen));
+
+        const auto keten = leesKeten(p.oplossing);
+        ASSERT_TRUE(keten);
+        ASSERT_EQ(keten->getallen.size(), 5u);
+        auto inKeten = keten->getallen, gemaakt = std::vector<int>(p.getallen.begin(), p.getallen.end());
+        std::sort(inKeten.begin(), inKeten.end());
+        std::sort(gemaakt.begin(), gemaakt.end());
+        EXPECT_EQ(inKeten, gemaakt);
+        // Each pool slot once at most: "+" twice, the others once.
+        const auto aantal = [&](const char* t) {
+            return std::count(keten->tekens.begin(), keten->tekens.end(), QString::fromLatin1(t));
+        };
+        EXPECT_EQ(aantal("+"), p.gemerkt[0] + p.gemerkt[4]);
+        EXPECT_EQ(aantal("-"), p.gemerkt[1]);
+        EXPECT_EQ(aantal("X"), p.gemerkt[2]);
+        EXPECT_EQ(aantal(":"), p.gemerkt[3]);
+        EXPECT_TRUE(keten->steedsGeheelEnNietNegatief);
+        EXPECT_EQ(keten->waarde, Breuk(p.opdracht));
+        EXPECT_EQ(keten->uitkomst, p.opdracht);
+        EXPECT_GE(p.opdracht, 0);
+        EXPECT_LE(p.opdracht, 243);
+        opdrachten.insert(p.opdracht);
+    }
+    EXPECT_TRUE(opdrachten.count(0));
+    EXPECT_GT(opdrachten.size(), 150u);
+}
+
+TEST_F(Wisselen, ScriptedDrawsPinThePuzzle)
+{
+    const struct {
+        const char* naam;
+        std::vector<double> fracties;
+        std::array<int, 5> getallen;
+        std::array<bool, 10> gemerkt;
+        std::array<int, 5> knoppen;
+        int opdracht;
+        const char* oplossing;
+    } cases[] = {
+        {"one of each operation",
+         {getal(4), getal(5), getal(2), getal(6), getal(3), plaats(0),
+          plaats(1), bewerking(1), plaats(2), bewerking(3), plaats(3), bewerking(2), plaats(4), bewerking(4),
+          rotatie(3)},
+         {4, 5, 2, 6, 3}, {true, true, true, true, false, true, true, true, true, true},
+         {2, 6, 3, 4, 5}, 4, "4 + 5 X 2 - 6 : 3 = 4"},
+        {"both plus slots, a lowered number and a refused division",
+         {getal(2), getal(9), getal(1), getal(1), getal(8), plaats(0),
+          plaats(1), bewerking(2),                 // - 9 becomes - 2
+          plaats(2), bewerking(5),                 // + 1 from the second plus slot
+          plaats(3), bewerking(1),                 // + 1
+          plaats(4), bewerking(4),                 // 2 : 8 refused
+          plaats(4), bewerking(1),                 // the first plus slot is used
+          plaats(3),                               // this number is used
+          plaats(4), bewerking(3),                 // X 8
+          rotatie(5)},
+         {2, 2, 1, 1, 8}, {true, true, true, false, true, true, true, true, true, true},
+         {8, 2, 2, 1, 1}, 16, "2 - 2 + 1 + 1 X 8 = 16"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.naam);
+        script(c.fracties);
+        const Puzzel p = VolgendeOefn();
+        EXPECT_TRUE(allesGetrokken());
+        EXPECT_EQ(p.getallen, c.getallen);
+        EXPECT_EQ(p.gemerkt, c.gemerkt);
+        EXPECT_EQ(p.knoppen, c.knoppen);
+        EXPECT_EQ(p.opdracht, c.opdracht);
+        EXPECT_EQ(p.oplossing, QString::fromLatin1(c.oplossing));
+    }
+}
+
+TEST_F(Wisselen, TheButtonsShowEveryRotation)
+{
+    std::set<int> eersten;
+    for (quint64 seed = 1; seed <= 200; ++seed) {
+        kans().seed(seed);
+        const auto knoppen = GetallenPlaatsen({1, 2, 3, 4, 5});
+        EXPECT_TRUE(isRotatie(knoppen, {1, 2, 3, 4, 5}));
+        eersten.insert(knoppen[0]);
+    }
+    EXPECT_EQ(eersten.size(), 5u);
+}
+
+TEST(WisselenRij, SubtotalsAreExactAndTheDifferenceHasNoSign)
+{
+    constexpr Bewerking p = Bewerking::Plus, m = Bewerking::Min, x = Bewerking::Maal, d = Bewerking::Deel;
+    const struct {
+        std::array<int, 5> knoppen;
+        std::array<Bewerking, 4> bewerkingen;
+        int opdracht;
+        std::array<const char*, 4> subtotalen;
+        const char* verschil;
+    } cases[] = {
+        {{2, 6, 3, 4, 5}, {p, p, p, p}, 4, {"8", "11", "15", "20"}, "16"},
+        {{4, 5, 2, 6, 3}, {p, x, m, d}, 4, {"9", "18", "12", "4"}, "0"},
+        {{9, 9, 9, 9, 9}, {x, x, x, x}, 0, {"81", "729", "6561", "59049"}, "59049"},
+        {{7, 2, 2, 1, 1}, {d, x, p, m}, 7, {"3.5", "7", "8", "7"}, "0"},
+        {{1, 8, 3, 3, 1}, {m, d, x, p}, 0, {"-7", "-2.33333333333333", "-7", "-6"}, "6"},
+        {{3, 8, 9, 1, 1}, {m, p, p, p}, 9, {"-5", "4", "5", "6"}, "3"},
+        {{3, 8, 9, 1, 1}, {m, p, p, p}, 3, {"-5", "4", "5", "6"}, "3"},
+        {{7, 3, 3, 1, 1}, {d, x, x, x}, 7, {"2.33333333333333", "7", "7", "7"}, "0"},
+    };
+    for (const auto& c : cases) {
+        const Tussenstand stand = Tussentotalen(c.knoppen, c.bewerkingen, c.opdracht);
+        for (int i = 0; i < 4; ++i)
+            EXPECT_EQ(tekstVan(stand.subtotalen[i], QStringLiteral(".")), QString::fromLatin1(c.subtotalen[i]))
+                << c.subtotalen[3] << " place " << i + 1;
+        EXPECT_EQ(tekstVan(stand.verschil, QStringLiteral(".")), QString::fromLatin1(c.verschil));
+    }
+    // The same values under a decimal comma; only the sign shown differs.
+    const Tussenstand komma = Tussentotalen({7, 2, 2, 1, 1}, {d, x, p, m}, 7);
+    EXPECT_EQ(tekstVan(komma.subtotalen[0], QStringLiteral(",")), QStringLiteral("3,5"));
+    EXPECT_EQ(komma.verschil, Breuk(0));
+}
+
+TEST(WisselenRij, ButtonCaptionsNameTheOperations)
+{
+    for (Bewerking b : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Deel})
+        EXPECT_EQ(bewerkingVanKnop(knopTeken(b)), b);
+    EXPECT_EQ(knopTeken(Bewerking::Maal), QStringLiteral("x"));
+    EXPECT_EQ(bewerkingVanKnop(QStringLiteral("X")), std::nullopt);
+}
+
+} // namespace
+} // namespace exercises::test
