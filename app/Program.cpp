@@ -1,4 +1,5 @@
 #include "app/Program.h"
+#include "calculator/FrmRekenapparaat.h"
 #include "frame/ExerciseWindow.h"
 #include "platform/core/Window.h"
 #include "shell/Shell.h"
@@ -9,6 +10,7 @@ void registerWindows()
 {
     shell::registerWindows();
     frame::registerExerciseWindows();
+    calculator::registerWindows();
 }
 
 void startProgram() { platform::Windows::open("frmIntro"); }
