@@ -63,7 +63,7 @@ void aftellenStoppen(Window& opener)
 // pyramid still open, no help pause (its "Verder" hidden) and the time limit on.
 void aftellenHervatten(Window& opener)
 {
-    if (leestAlsEen(opener, "txtStart") && opener.control("cmdPauze")->isHidden() && leestAlsEen(opener, "txtTijd"))
+    if (leestAlsEen(opener, "txtStart") && opener.control<Button>("cmdPauze").isHidden() && leestAlsEen(opener, "txtTijd"))
         aftelling(opener).setEnabled(true);
 }
 
