@@ -1,5 +1,6 @@
 #include "app/Program.h"
 #include "exercises/Vensters.h"
+#include "calculator/FrmRekenapparaat.h"
 #include "platform/core/Window.h"
 #include "shell/Shell.h"
 
@@ -9,6 +10,7 @@ void registerWindows()
 {
     shell::registerWindows();
     exercises::registerWindows();
+    calculator::registerWindows();
 }
 
 void startProgram() { platform::Windows::open("frmIntro"); }

@@ -1,5 +1,6 @@
 // Start-up figures: first paint of the start-up window, the menu's load
-// (all its pictures from files), and resident memory with the menu open.
+// (all its pictures from files), resident memory with the menu open, and the
+// opening of a calculator (its pictures and sounds from files).
 // Prints the figures; sets no threshold.
 #include "app/Program.h"
 #include "platform/core/Services.h"
@@ -65,10 +66,19 @@ int main(int argc, char** argv)
     const qint64 menuMs = menuLoad.elapsed();
     platform::Windows::open("frmMenu");
     QCoreApplication::processEvents();
+    const long menuKiB = residentKiB();
+
+    QElapsedTimer calculatorOpen;
+    calculatorOpen.start();
+    platform::Windows::open("frmRekenapparaat2");
+    QCoreApplication::processEvents();
+    const qint64 calculatorMs = calculatorOpen.elapsed();
 
     std::printf("start to first paint of frmIntro: %lld ms\n", static_cast<long long>(firstPaint));
     std::printf("menu load (all pictures from files): %lld ms\n", static_cast<long long>(menuMs));
-    std::printf("resident memory with the menu open: %ld KiB\n", residentKiB());
+    std::printf("resident memory with the menu open: %ld KiB\n", menuKiB);
+    std::printf("calculator opening (pictures and sounds from files): %lld ms\n",
+                static_cast<long long>(calculatorMs));
     std::fflush(stdout);
     std::_Exit(0);
 }

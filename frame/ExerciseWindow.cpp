@@ -508,13 +508,4 @@ void ExerciseWindow::imgSluiten_Click()
     shell::FrmMenu::toon();
 }
 
-void ExerciseWindow::openRekenapparaat2(const char* keuze)
-{
-    Window& rekenapparaat = Windows::open("frmRekenapparaat2");
-    setTextOf(*rekenapparaat.control("txtKeuze"), keuze);
-    setTextOf(*rekenapparaat.control("lblGetal"), "");
-    setTextOf(*rekenapparaat.control("lblGetal2"), "");
-    hide();
-}
-
 } // namespace frame

@@ -89,8 +89,6 @@ protected:
     void toonGraad(Graad graad);
     QString procentTekst() const;
 
-    // Opens the second calculator for this window and hides it.
-    void openRekenapparaat2(const char* keuze);
     // Windows 1 and 4: closes this window and opens it afresh.
     void herbouw();
     // The digits-only filter of windows 3 and 5 on their answer box.

@@ -1,5 +1,6 @@
 #include "exercises/invullen/FrmTallimore6.h"
 
+#include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
@@ -25,7 +26,7 @@ FrmTallimore6::FrmTallimore6() : ExerciseWindow(6)
     control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
     control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
     control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { openRekenapparaat2("3"); };
+    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 int FrmTallimore6::niveau() const { return int(leesGetal(Niveau)); }

@@ -1,5 +1,6 @@
 #include "exercises/pervijf/FrmTallimore8.h"
 
+#include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
@@ -29,7 +30,7 @@ FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
     control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
     control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
     control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { openRekenapparaat2("4"); };
+    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 void FrmTallimore8::Laden()

@@ -1,5 +1,6 @@
 #include "exercises/piramide/FrmTallimore9.h"
 
+#include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
@@ -26,7 +27,7 @@ FrmTallimore9::FrmTallimore9() : ExerciseWindow(9)
     control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
     control<Button>("cmdControle").onClick = [this] { Controleren(); };
     control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { imgRekenen_Click(); };
+    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 void FrmTallimore9::Laden()
@@ -40,13 +41,6 @@ void FrmTallimore9::Laden()
 }
 
 bool FrmTallimore9::RekenapparaatZichtbaar() const { return control<CheckBox>("chkTijd").isChecked(); }
-
-void FrmTallimore9::imgRekenen_Click()
-{
-    if (tekst("txtStart") == "1")
-        timer("tmrTijd")->setEnabled(false);
-    openRekenapparaat2("6");
-}
 
 void FrmTallimore9::TijdGekozen() { zet("lblNiveau2", isEen("txtTijd") ? "2" : "1"); }
 

@@ -25,7 +25,6 @@ protected:
 private:
     void cmdVolgende_Click();
     void cmdOpnieuw_Click();
-    void imgRekenen_Click();
     void Controleren();
     void AntwoordenWissen();
     void AntwoordenAan();

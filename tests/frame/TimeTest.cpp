@@ -165,3 +165,52 @@ TEST_F(Hulp, ACheckDuringThePauseKeepsTheCountdownOff)
     EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
     EXPECT_EQ(tekst("lblScoreJuist"), "1");
 }
+
+using Rekenapparaat = Venster;
+
+TEST_F(Rekenapparaat, WindowNineHandsItsCountdownOverAndGetsItBack)
+{
+    open(9);
+    start(9);
+    program.advance(5000);
+    klik("imgRekenen");
+    ASSERT_TRUE(program.shown("frmRekenapparaat2"));
+    EXPECT_FALSE(program.shown(w));
+    EXPECT_EQ(program.text("frmRekenapparaat2", "txtKeuze"), "6");
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+    program.advance(60000);
+    EXPECT_EQ(tekst("lblTijd"), "25");
+    program.click("frmRekenapparaat2", "cmdCijfer", 7);
+    program.click("frmRekenapparaat2", "cmdUitkomst");
+    EXPECT_EQ(tekst("txtRekenapp"), "1");
+    program.click("frmRekenapparaat2", "cmdSluiten");
+    EXPECT_FALSE(program.exists("frmRekenapparaat2"));
+    ASSERT_TRUE(program.shown(w));
+    EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
+    program.advance(25000);
+    EXPECT_EQ(tekst("lblScoreFout"), "1");
+    // The mark lowers the shown level at the next step.
+    klik("cmdVolgende");
+    EXPECT_EQ(tekst("lblNiveau2"), "1");
+}
+
+TEST_F(Rekenapparaat, WindowsSixAndEightComeBackUnchanged)
+{
+    for (int n : {6, 8}) {
+        if (n == 6)
+            open(6);
+        else {
+            klik("imgSluiten");
+            program.click("frmMenu", "imgOefening8");
+            w = naam(8);
+        }
+        if (n == 6)
+            EXPECT_FALSE(zichtbaar("imgRekenen")); // no level above 4 yet
+        else {
+            klik("imgRekenen");
+            EXPECT_EQ(program.text("frmRekenapparaat2", "txtKeuze"), "4");
+            program.click("frmRekenapparaat2", "cmdSluiten");
+            EXPECT_TRUE(program.shown(w));
+        }
+    }
+}

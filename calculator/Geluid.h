@@ -1,0 +1,18 @@
+#pragma once
+// The calculators' sounds: WAV files from the folder Geluid of the program's
+// folder, held in memory as their bytes and played from there.
+#include <QByteArray>
+#include <QString>
+
+namespace calculator {
+
+// The whole content of the file `naam` in the folder Geluid, read in blocks
+// of 1024 bytes and not trimmed; empty when it cannot be read. Creates
+// nothing. Only a plain file name is taken, never a path.
+QByteArray LaadGeluid(const QString& naam);
+
+// Plays a sound held in memory and returns when it has ended; an empty or
+// broken sound, or no sound device, plays nothing.
+void speelGeluid(const QByteArray& geluid);
+
+} // namespace calculator

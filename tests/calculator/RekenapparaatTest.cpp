@@ -1,0 +1,368 @@
+// The two calculator windows: their keys and sounds, and the hand-over to
+// and from the exercise windows that open them. The exercise windows are
+// stood in for by small windows with just the controls the calculators use.
+#include "tests/support/Harness.h"
+
+#include "calculator/Overdracht.h"
+#include "platform/audio/Sound.h"
+#include "platform/core/Clock.h"
+#include "platform/core/Controls.h"
+#include "platform/core/Services.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using harness::Program;
+using platform::Windows;
+
+namespace {
+
+const QString reken1 = QStringLiteral("frmRekenapparaat");
+const QString reken2 = QStringLiteral("frmRekenapparaat2");
+
+// Exercise window 1 as the calculator sees it: four digit buttons and the target.
+class NepReeksen : public platform::Window {
+public:
+    NepReeksen() : Window("frmTallimore1")
+    {
+        const char* cijfers[] = {"3", "8", "1", "5"};
+        for (int i = 0; i < 4; ++i)
+            add<platform::Button>("lblKeuze", 4 + i).place(360 + 840 * i, 3000, 735, 885).caption(cijfers[i]);
+        add<platform::Label>("lblOpdracht").place(3480, 0, 1000, 600).caption("24");
+    }
+};
+
+// Exercise windows 6 and 8: the mark that the calculator was used.
+class NepOefening : public platform::Window {
+public:
+    explicit NepOefening(const QString& naam) : Window(naam) { add<platform::TextBox>("txtRekenapp").value("0").hidden(); }
+};
+
+// Exercise window 9 adds its countdown, its pyramid flag, its time-limit
+// flag and its help pause's "Verder".
+class NepPiramide : public NepOefening {
+public:
+    NepPiramide() : NepOefening("frmTallimore9")
+    {
+        add<platform::TextBox>("txtStart").value("1").hidden();
+        add<platform::TextBox>("txtTijd").value("1").hidden();
+        add<platform::Button>("cmdPauze").caption("Verder").hidden();
+        tmrTijd = &addTimer("tmrTijd", 1000, false);
+        tmrTijd->onTimer = [this] { --Seconden; };
+    }
+    platform::Timer* tmrTijd;
+    int Seconden = 30;
+};
+
+QByteArray geluidsbestand(const char* naam)
+{
+    QFile f(QStringLiteral(TALLIMORE_PROGRAM_DIR "/Geluid/") + QLatin1String(naam));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+struct RekenapparaatTest : ::testing::Test {
+    Program program;
+
+    void SetUp() override
+    {
+        Windows::registerWindow("frmTallimore1", [] { return new NepReeksen; });
+        for (const char* naam : {"frmTallimore6", "frmTallimore8"})
+            Windows::registerWindow(naam, [naam] { return new NepOefening(naam); });
+        Windows::registerWindow("frmTallimore9", [] { return new NepPiramide; });
+        Windows::close("frmIntro");
+        program.advance(0);
+    }
+
+    // The opener on screen, as when its calculator icon is clicked.
+    platform::Window& opener(const QString& naam) { return Windows::open(naam); }
+    NepPiramide& piramide() { return dynamic_cast<NepPiramide&>(opener("frmTallimore9")); }
+    QString rekenapp(const QString& naam) { return program.text(naam, "txtRekenapp"); }
+
+    // Clicks keys written as in "12 + 3 =", "W" for "Wissen".
+    void druk(const QString& venster, const QString& toetsen)
+    {
+        for (const QString& woord : toetsen.split(u' ', Qt::SkipEmptyParts)) {
+            const int k = QStringLiteral("+-x:").indexOf(woord);
+            if (woord == u"=")
+                program.click(venster, "cmdUitkomst");
+            else if (woord == u"W")
+                program.click(venster, "cmdWissen");
+            else if (woord.size() == 1 && k >= 0)
+                program.click(venster, "cmdOperator", k);
+            else
+                for (QChar c : woord)
+                    program.click(venster, "cmdCijfer", c.digitValue());
+        }
+    }
+
+    void verwachtBeginstand(const QString& venster)
+    {
+        EXPECT_EQ(program.text(venster, "lblDisplay"), "0");
+        EXPECT_EQ(program.text(venster, "txtDisplay"), "0");
+        EXPECT_EQ(program.text(venster, "lblOperator"), "=");
+        for (int d = 0; d <= 9; ++d)
+            EXPECT_TRUE(program.enabled(venster, "cmdCijfer", d));
+        for (int k = 0; k < 4; ++k)
+            EXPECT_TRUE(program.enabled(venster, "cmdOperator", k));
+        EXPECT_TRUE(program.enabled(venster, "cmdUitkomst"));
+    }
+};
+
+} // namespace
+
+TEST_F(RekenapparaatTest, BothWindowsShareTheDesignOfKeysAndDisplay)
+{
+    struct Toets {
+        const char* naam;
+        int index;
+        const char* tekst;
+        int left, top;
+    };
+    const Toets toetsen[] = {
+        {"cmdCijfer", 7, "7", 3960, 2160}, {"cmdCijfer", 8, "8", 4920, 2160}, {"cmdCijfer", 9, "9", 5880, 2160},
+        {"cmdCijfer", 4, "4", 3960, 3120}, {"cmdCijfer", 5, "5", 4920, 3120}, {"cmdCijfer", 6, "6", 5880, 3120},
+        {"cmdCijfer", 1, "1", 3960, 4080}, {"cmdCijfer", 2, "2", 4920, 4080}, {"cmdCijfer", 3, "3", 5880, 4080},
+        {"cmdCijfer", 0, "0", 3960, 5040}, {"cmdUitkomst", -1, "=", 5880, 5040},
+        {"cmdOperator", 0, "+", 7080, 2160}, {"cmdOperator", 1, "-", 7080, 3120},
+        {"cmdOperator", 2, "x", 7080, 4080}, {"cmdOperator", 3, ":", 7080, 5040},
+    };
+    calculator::RekenapparaatOpenen();
+    ASSERT_FALSE(program.shown(reken1)) << "no window 1, no calculator";
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    opener("frmTallimore6");
+    calculator::Rekenapparaat2Openen("frmTallimore6");
+    for (const QString& venster : {reken1, reken2}) {
+        SCOPED_TRACE(venster.toStdString());
+        ASSERT_TRUE(program.shown(venster));
+        EXPECT_EQ(program.caption(venster), "   DE TALLIMORE - REKENAPPARAATJE");
+        verwachtBeginstand(venster);
+        for (const Toets& t : toetsen) {
+            EXPECT_EQ(program.text(venster, t.naam, t.index), t.tekst);
+            EXPECT_EQ(program.twips(venster, t.naam, t.index), QRect(t.left, t.top, 735, 720)) << t.tekst;
+        }
+        EXPECT_EQ(program.twips(venster, "lblDisplay"), QRect(3960, 1320, 3375, 615));
+        EXPECT_EQ(program.font(venster, "lblDisplay").pointSizeF(), 24);
+        EXPECT_EQ(program.backColor(venster, "lblDisplay"), QColor(0xFF, 0xFF, 0xC0));
+        EXPECT_FALSE(program.visible(venster, "txtDisplay"));
+        EXPECT_EQ(program.text(venster, "cmdWissen"), "Wissen");
+        EXPECT_EQ(program.text(venster, "cmdSluiten"), "Sluiten");
+    }
+    EXPECT_EQ(program.window(reken1)->designSizePixels(), QSize(903, 662));
+    EXPECT_EQ(program.window(reken2)->designSizePixels(), QSize(792, 616));
+
+    program.screenshot(reken1, "frmRekenapparaat.png");
+    druk(reken2, "12 x 3 +");
+    program.screenshot(reken2, "frmRekenapparaat2.png");
+}
+
+TEST_F(RekenapparaatTest, KeysWorkOutTheSumAndPlayTheirSounds)
+{
+    opener("frmTallimore8");
+    calculator::Rekenapparaat2Openen("frmTallimore8");
+    druk(reken2, "2 + 3 x");
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "5");
+    EXPECT_EQ(program.text(reken2, "lblOperator"), "x");
+    EXPECT_FALSE(program.enabled(reken2, "cmdOperator", 1));
+    EXPECT_TRUE(program.sounds().empty());
+    druk(reken2, "4 =");
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "20");
+    EXPECT_EQ(program.text(reken2, "txtDisplay"), "20");
+    EXPECT_EQ(program.text(reken2, "lblOperator"), "");
+    EXPECT_FALSE(program.enabled(reken2, "cmdUitkomst"));
+
+    druk(reken2, "7 : 2 x");
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "3" + QLocale::system().decimalPoint() + "5");
+    druk(reken2, "12345678901");
+    EXPECT_EQ(program.font(reken2, "lblDisplay").pointSizeF(), 18);
+    EXPECT_TRUE(program.font(reken2, "lblDisplay").bold());
+
+    // Enter is "Wissen".
+    program.key(reken2, "lblDisplay", Qt::Key_Return);
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "0");
+    EXPECT_EQ(program.text(reken2, "lblOperator"), "");
+
+    const QByteArray kassa = geluidsbestand("cashregister.wav");
+    const QByteArray whoosh = geluidsbestand("whoosh.wav");
+    ASSERT_FALSE(kassa.isEmpty());
+    ASSERT_FALSE(whoosh.isEmpty());
+    ASSERT_EQ(program.sounds().size(), 2u);
+    EXPECT_EQ(program.sounds()[0], kassa);
+    EXPECT_EQ(program.sounds()[1], whoosh);
+}
+
+TEST_F(RekenapparaatTest, TheFirstCalculatorTakesOneDigitPerNumber)
+{
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    druk(reken1, "8");
+    for (int d = 0; d <= 9; ++d)
+        EXPECT_FALSE(program.enabled(reken1, "cmdCijfer", d));
+    druk(reken1, "x 3 - 3 : 7 =");
+    EXPECT_EQ(program.text(reken1, "lblDisplay"), "3");
+    druk(reken1, "9 W");
+    EXPECT_TRUE(program.enabled(reken1, "cmdCijfer", 9)) << "Wissen frees the digits";
+}
+
+TEST_F(RekenapparaatTest, WindowOneShowsItsDigitsAndTargetAndComesBackUnchanged)
+{
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    EXPECT_FALSE(program.shown("frmTallimore1"));
+    ASSERT_TRUE(program.shown(reken1));
+    EXPECT_EQ(program.text(reken1, "lblCijfer1"), "3");
+    EXPECT_EQ(program.text(reken1, "lblCijfer2"), "8");
+    EXPECT_EQ(program.text(reken1, "lblCijfer3"), "1");
+    EXPECT_EQ(program.text(reken1, "lblCijfer4"), "5");
+    EXPECT_EQ(program.text(reken1, "lblGetal"), "24");
+
+    druk(reken1, "3 x 8 =");
+    EXPECT_EQ(program.text(reken1, "lblDisplay"), "24");
+    program.click(reken1, "cmdSluiten");
+    EXPECT_FALSE(program.exists(reken1));
+    EXPECT_TRUE(program.shown("frmTallimore1"));
+    EXPECT_EQ(program.text("frmTallimore1", "lblKeuze", 4), "3");
+    EXPECT_EQ(program.text("frmTallimore1", "lblOpdracht"), "24");
+
+    // Every opening starts afresh.
+    calculator::RekenapparaatOpenen();
+    verwachtBeginstand(reken1);
+}
+
+TEST_F(RekenapparaatTest, TheSecondCalculatorMarksItsOpenerAndGoesBackToIt)
+{
+    const struct {
+        const char* venster;
+        const char* keuze;
+    } openers[] = {{"frmTallimore6", "3"}, {"frmTallimore8", "4"}, {"frmTallimore9", "6"}};
+    for (const auto& o : openers)
+        Windows::get(o.venster); // all three wait hidden: Sluiten must pick the right one
+    program.as<platform::TextBox>("frmTallimore9", "txtStart").setText("0");
+
+    for (const auto& o : openers) {
+        SCOPED_TRACE(o.venster);
+        opener(o.venster);
+        calculator::Rekenapparaat2Openen(o.venster);
+        EXPECT_FALSE(program.shown(o.venster));
+        ASSERT_TRUE(program.shown(reken2));
+        EXPECT_EQ(program.text(reken2, "txtKeuze"), o.keuze);
+        EXPECT_EQ(program.text(reken2, "lblGetal"), "");
+        EXPECT_EQ(program.text(reken2, "lblGetal2"), "");
+        verwachtBeginstand(reken2);
+
+        druk(reken2, "4 + 4");
+        program.click(reken2, "cmdSluiten");
+        EXPECT_EQ(rekenapp(o.venster), "0") << "no \"=\", no mark";
+        for (const auto& ander : openers)
+            EXPECT_EQ(program.shown(ander.venster), ander.venster == o.venster) << ander.venster;
+
+        calculator::Rekenapparaat2Openen(o.venster);
+        druk(reken2, "7 =");
+        EXPECT_EQ(rekenapp(o.venster), "1") << "also without an operation";
+        program.click(reken2, "cmdSluiten");
+        EXPECT_FALSE(program.exists(reken2));
+        EXPECT_EQ(rekenapp(o.venster), "1") << "the mark stays";
+        for (const auto& ander : openers)
+            EXPECT_EQ(program.shown(ander.venster), ander.venster == o.venster) << ander.venster;
+        program.window(o.venster)->hide();
+    }
+    EXPECT_EQ(rekenapp("frmTallimore6"), "1");
+}
+
+TEST_F(RekenapparaatTest, TheMarkFollowsTheSoundOfEquals)
+{
+    struct Luisteraar : platform::SoundPlayer {
+        std::function<void()> bijGeluid;
+        void playWave(const QByteArray&) override { bijGeluid(); }
+    };
+    auto luisteraar = std::make_unique<Luisteraar>();
+    int gespeeld = 0;
+    luisteraar->bijGeluid = [&] {
+        ++gespeeld;
+        EXPECT_EQ(program.text(reken2, "lblDisplay"), "6") << "the display is up to date before the sound";
+        EXPECT_FALSE(program.enabled(reken2, "cmdUitkomst"));
+        EXPECT_EQ(rekenapp("frmTallimore6"), "0") << "the mark comes after the sound";
+    };
+    platform::services().setSound(std::move(luisteraar));
+
+    opener("frmTallimore6");
+    calculator::Rekenapparaat2Openen("frmTallimore6");
+    druk(reken2, "2 x 3 =");
+    EXPECT_EQ(gespeeld, 1);
+    EXPECT_EQ(rekenapp("frmTallimore6"), "1");
+}
+
+TEST_F(RekenapparaatTest, WindowNinesCountdownGoesOnOnlyWhereTheOpeningStoppedARunningOne)
+{
+    struct Geval {
+        const char* wat;
+        const char* txtStart;
+        const char* txtTijd;
+        bool pauze;       // "Verder" shown
+        bool liep;        // countdown running when the icon is clicked
+        bool daarna;      // running after "Sluiten"
+    };
+    const Geval gevallen[] = {
+        {"a pyramid with the time limit", "1", "1", false, true, true},
+        {"between pyramids", "0", "1", false, false, false},
+        {"during the help pause", "1", "1", true, false, false},
+        {"time limit switched off under a running countdown", "1", "0", false, true, false},
+    };
+    for (const Geval& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        NepPiramide& w9 = piramide();
+        w9.control<platform::TextBox>("txtStart").setText(g.txtStart);
+        w9.control<platform::TextBox>("txtTijd").setText(g.txtTijd);
+        w9.control("cmdPauze")->setVisible(g.pauze);
+        w9.tmrTijd->setEnabled(g.liep);
+        w9.Seconden = 17;
+
+        calculator::Rekenapparaat2Openen("frmTallimore9");
+        EXPECT_FALSE(program.timerRunning("frmTallimore9", "tmrTijd"));
+        program.advance(60000);
+        EXPECT_EQ(w9.Seconden, 17) << "no tick while the calculator is open";
+        program.click(reken2, "cmdSluiten");
+        EXPECT_TRUE(program.shown("frmTallimore9"));
+        EXPECT_EQ(program.timerRunning("frmTallimore9", "tmrTijd"), g.daarna);
+        program.advance(1000);
+        EXPECT_EQ(w9.Seconden, g.daarna ? 16 : 17);
+        w9.tmrTijd->setEnabled(false);
+    }
+}
+
+TEST_F(RekenapparaatTest, BetweenPyramidsTheCountdownIsLeftAlone)
+{
+    NepPiramide& w9 = piramide();
+    w9.control<platform::TextBox>("txtStart").setText("0");
+    w9.tmrTijd->setEnabled(true);
+    calculator::Rekenapparaat2Openen("frmTallimore9");
+    EXPECT_TRUE(program.timerRunning("frmTallimore9", "tmrTijd"));
+    program.click(reken2, "cmdSluiten");
+    EXPECT_TRUE(program.timerRunning("frmTallimore9", "tmrTijd"));
+}
+
+TEST_F(RekenapparaatTest, WithoutTheFolderGeluidBothWorkSilentlyAndNothingIsCreated)
+{
+    QTemporaryDir leeg;
+    ASSERT_TRUE(leeg.isValid());
+    platform::services().setProgramFolder(leeg.path());
+
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    druk(reken1, "6 : 3 = W");
+    EXPECT_EQ(program.text(reken1, "lblDisplay"), "0");
+    program.click(reken1, "cmdSluiten");
+    opener("frmTallimore8");
+    calculator::Rekenapparaat2Openen("frmTallimore8");
+    druk(reken2, "6 : 3 =");
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "2");
+    druk(reken2, "W");
+
+    ASSERT_EQ(program.sounds().size(), 4u);
+    for (const QByteArray& geluid : program.sounds())
+        EXPECT_TRUE(geluid.isEmpty());
+    EXPECT_TRUE(QDir(leeg.path()).isEmpty());
+}
