@@ -211,7 +211,7 @@ void drawCalculatorWindow(QPainter& p, const QString& dir, QPoint origin)
 
 bool writePreview(const QString& dir, const QString& png)
 {
-    const int width = 1320, menuH = 646, calculatorH = 662, childH = 340;
+    const int width = 1440, menuH = 646, calculatorH = 662, childH = 340;
     QImage out(width, menuH + calculatorH + 2 * childH + 260, QImage::Format_ARGB32_Premultiplied);
     out.fill(kWindowColour);
     QPainter p(&out);
