@@ -6,10 +6,14 @@ endif()
 set(TALLIMORE_BEELD_DIR ${TALLIMORE_PROGRAM_DIR}/Beeld)
 set(TALLIMORE_PICTURES
   citroen.gif appel.gif druiven.gif kersen.gif perzik.gif aardbei.gif
-  peer.gif sinaasappel.gif hond.gif)
+  peer.gif sinaasappel.gif hond.gif
+  goed.gif goed2.gif goed3.gif fout.gif fout2.gif
+  schoolbord.gif schoolbord2.gif rekenmachine.gif jongen3.gif)
 # The metafiles need our WMF writer.
 if(TARGET wmfwriter)
-  list(APPEND TALLIMORE_PICTURES boom.wmf bananen.wmf)
+  list(APPEND TALLIMORE_PICTURES boom.wmf bananen.wmf boom2.wmf plantenbak.wmf
+    meisje.wmf meisje2.wmf meisje3.wmf meisje4.wmf meisje5.wmf meisje6.wmf
+    jongen.wmf jongen2.wmf jongen4.wmf jongen5.wmf)
 endif()
 list(TRANSFORM TALLIMORE_PICTURES PREPEND ${TALLIMORE_BEELD_DIR}/ OUTPUT_VARIABLE TALLIMORE_PICTURE_FILES)
 

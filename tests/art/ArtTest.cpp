@@ -1,6 +1,6 @@
 // The GIF encoder must give back exactly what was drawn (or close to it when
-// colours have to be merged), and the window pictures must come at the sizes
-// the windows lay out.
+// colours have to be merged), and the windows' own pictures must come at the
+// sizes the windows lay out.
 #include "drawing/Drawing.h"
 #include "frame/art/FrameArt.h"
 #include "shell/art/WindowArt.h"
@@ -150,7 +150,7 @@ TEST(HardenEdges, HalfCoveredPixelsTakeTheMatteTheRestVanish)
     EXPECT_EQ(qAlpha(hard.pixel(2, 0)), 0);
 }
 
-TEST(WindowArt, PicturesComeAtTheirShownSizesWithATransparentGround)
+TEST(OwnPictures, ComeAtTheirShownSizesWithATransparentGround)
 {
     struct Case { const char* name; std::function<QImage()> draw; QSize size; };
     const QSize icon(42, 42);
@@ -167,6 +167,8 @@ TEST(WindowArt, PicturesComeAtTheirShownSizesWithATransparentGround)
         {"icoonInstellen", art::icoonInstellen, icon},
         {"icoonSpieken", art::icoonSpieken, icon},
         {"icoonRekenen", art::icoonRekenen, icon},
+        {"oogbollen", art::oogbollen, {97, 49}},
+        {"pupil", art::pupil, {25, 25}},
         {"achtergrondInfo", art::achtergrondInfo, {252, 141}},
     };
     for (const Case& c : cases) {
@@ -182,6 +184,58 @@ TEST(WindowArt, PicturesComeAtTheirShownSizesWithATransparentGround)
                 opaque += qAlpha(image.pixel(x, y)) > 200;
         EXPECT_GT(opaque, image.width() * image.height() / 5);
     }
+}
+
+// The share of the eyeballs' pixels that blink frame `beeld` leaves in sight.
+double eyeballInSight(int beeld, QRect part)
+{
+    const QImage balls = art::oogbollen(), lids = art::oogleden(beeld);
+    int eyeball = 0, seen = 0;
+    for (int y = part.top(); y <= part.bottom(); ++y)
+        for (int x = part.left(); x <= part.right(); ++x)
+            if (qAlpha(balls.pixel(x, y)) > 200) {
+                ++eyeball;
+                seen += qAlpha(lids.pixel(x, y)) < 60;
+            }
+    return eyeball == 0 ? 0 : double(seen) / eyeball;
+}
+
+TEST(FrameArt, LidsCloseOverBothEyeballsFrameByFrame)
+{
+    for (int beeld = 0; beeld < 4; ++beeld) {
+        SCOPED_TRACE(beeld);
+        const QImage lids = art::oogleden(beeld);
+        ASSERT_EQ(lids.size(), QSize(97, 49));
+        EXPECT_EQ(qAlpha(lids.pixel(0, 0)), 0);
+    }
+    const QRect left(0, 0, 48, 49), right(49, 0, 48, 49);
+    double before = 1.0;
+    for (int beeld = 0; beeld < 4; ++beeld) {
+        SCOPED_TRACE(beeld);
+        const double seen = eyeballInSight(beeld, left);
+        EXPECT_LT(seen, before);
+        EXPECT_NEAR(eyeballInSight(beeld, right), seen, 0.02);
+        before = seen;
+    }
+    EXPECT_GT(eyeballInSight(0, left), 0.7);
+    EXPECT_LT(eyeballInSight(3, left), 0.03);
+    // Open, the pupil at rest (pointer mid-screen) shows whole: its box
+    // lies in the opening.
+    const QImage open = art::oogleden(0);
+    for (QPoint c : {QPoint(26, 24), QPoint(71, 24)})
+        for (QPoint d : {QPoint(0, 0), QPoint(-11, 0), QPoint(11, 0), QPoint(0, -11), QPoint(0, 11)})
+            EXPECT_LT(qAlpha(open.pixel(c + d)), 60) << c.x() + d.x() << "," << c.y() + d.y();
+}
+
+TEST(FrameArt, PupilIsADarkGreyDiscWithTransparentCorners)
+{
+    const QImage pupil = art::pupil();
+    for (QPoint corner : {QPoint(0, 0), QPoint(24, 0), QPoint(0, 24), QPoint(24, 24)})
+        EXPECT_EQ(qAlpha(pupil.pixel(corner)), 0);
+    const QColor centre = QColor::fromRgba(pupil.pixel(14, 15));
+    EXPECT_EQ(centre.alpha(), 255);
+    EXPECT_LT(centre.lightness(), 100);
+    EXPECT_LT(centre.hslSaturation(), 40);
 }
 
 TEST(WindowArt, BlinkingInfoPicturesDiffer)

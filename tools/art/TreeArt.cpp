@@ -292,4 +292,125 @@ void drawBananas(ShapeSink& s)
     s.ellipse(box(200, 15, 345, 90));
 }
 
+void drawTallTree(ShapeSink& s)
+{
+    // Grass: a low mound with blades, as under the menu's tree.
+    std::vector<QPoint> hill;
+    hill.push_back(pt(120, 8120));
+    for (int i = 0; i <= 24; ++i) {
+        const double t = double(i) / 24;
+        hill.push_back(pt(120 + t * 3495, 7700 - std::sin(kPi * t) * 260 + std::sin(t * 7 * kPi) * 30));
+    }
+    hill.push_back(pt(3615, 8120));
+    s.pen(kInk, 50);
+    s.brush(kGrass);
+    s.polygon(hill);
+    s.pen(kGrassDark, 32);
+    for (int i = 0; i < 9; ++i) {
+        const double x = 420 + i * 360 + (i % 2) * 60;
+        const double y = 7760 - std::sin(kPi * (x - 120) / 3495) * 260 + 150;
+        s.polyline({pt(x - 50, y + 100), pt(x, y - 40), pt(x + 60, y + 90)});
+    }
+    drawFlower(s, {520, 7640}, QColor(0xFF, 0x6F, 0xA8));
+    drawFlower(s, {3180, 7700}, QColor(0x7E, 0x9C, 0xFF));
+
+    // Trunk with two boughs reaching into the crown.
+    s.pen(kInk, 50);
+    s.brush(kBark);
+    s.polygon({pt(1350, 7900), pt(1600, 7700), pt(1700, 7100), pt(1720, 6000), pt(1680, 5000), pt(1450, 4300),
+               pt(1000, 3700), pt(1250, 3650), pt(1700, 4200), pt(1850, 3300), pt(2050, 3300), pt(2000, 4250),
+               pt(2500, 3700), pt(2700, 3800), pt(2150, 4700), pt(2080, 6000), pt(2100, 7100), pt(2200, 7700),
+               pt(2450, 7900), pt(2050, 7980), pt(1900, 7850), pt(1700, 7990)});
+    s.pen(kBarkDark, 34);
+    s.polyline({pt(1850, 5200), pt(1820, 5800), pt(1860, 6400)});
+    s.polyline({pt(1950, 6700), pt(1980, 7300)});
+    s.pen(kInk, 30);
+    s.brush(kBarkDark);
+    s.ellipse(box(1790, 6050, 2010, 6330));
+    s.noPen();
+    s.brush(QColor(0x4A, 0x2A, 0x10));
+    s.ellipse(box(1840, 6120, 1960, 6280));
+
+    // Crown: blobs outlined, then filled over so only its edge keeps ink.
+    const QRect crown[] = {
+        box(350, 900, 3400, 4300), box(800, 150, 2900, 2200), box(150, 1500, 1900, 3700),
+        box(1800, 1300, 3600, 3500), box(500, 3000, 2100, 4900), box(1600, 2900, 3300, 4800),
+        box(1100, 500, 2500, 1700),
+    };
+    s.pen(kInk, 56);
+    s.brush(kLeaf);
+    for (const QRect& r : crown)
+        s.ellipse(r);
+    s.noPen();
+    for (const QRect& r : crown)
+        s.ellipse(r);
+    s.brush(QColor(0x3F, 0x9E, 0x34));
+    for (QRect r : {box(600, 3600, 2000, 4650), box(1800, 3500, 3100, 4500), box(2700, 2200, 3450, 3300)})
+        s.ellipse(r);
+    s.brush(QColor(0x62, 0xC2, 0x44));
+    for (QRect r : {box(1000, 450, 2300, 1500), box(350, 1800, 1300, 2800), box(2000, 1500, 3000, 2300)})
+        s.ellipse(r);
+    s.brush(kLeafLight);
+    for (QRect r : {box(1200, 550, 1900, 950), box(500, 2000, 950, 2350), box(2200, 1650, 2750, 1950)})
+        s.ellipse(r);
+    s.pen(kLeafDark, 30);
+    for (QPointF c : {QPointF(700, 1600), QPointF(2200, 900), QPointF(2600, 2800), QPointF(900, 3400),
+                      QPointF(2000, 4100), QPointF(1500, 2500)}) {
+        std::vector<QPoint> line = arc(c, 140, 100, 20, 160, 8);
+        append(line, arc(c + QPointF(280, 0), 140, 100, 20, 160, 8));
+        s.polyline(line);
+    }
+
+    // Red apples, each with a shine and a stalk.
+    for (QPointF c : {QPointF(1000, 2300), QPointF(2500, 1500), QPointF(1900, 3300), QPointF(3000, 3100),
+                      QPointF(800, 4100), QPointF(1700, 1300), QPointF(2700, 4300)}) {
+        s.pen(kInk, 30);
+        s.polyline({pt(c.x(), c.y() - 150), pt(c.x() + 40, c.y() - 260)});
+        s.brush(QColor(0xE8, 0x30, 0x2A));
+        s.ellipse(disc(c, 170));
+        s.noPen();
+        s.brush(QColor(0xFF, 0x9A, 0x8A));
+        s.ellipse(box(int(c.x() - 110), int(c.y() - 100), int(c.x() - 40), int(c.y() - 10)));
+    }
+}
+
+void drawPlantBox(ShapeSink& s)
+{
+    // Leaves behind the flowers.
+    struct Leaf { double x, dir; };
+    const Leaf leaves[] = {{300, -120}, {750, -70}, {1150, -115}, {1600, -60},
+                           {2050, -125}, {2450, -65}, {2900, -110}, {3300, -60}};
+    for (const Leaf& l : leaves)
+        drawLeaf(s, {l.x, 620}, 460, 200, l.dir);
+    // Tulips on tall stalks.
+    struct Tulip { double x, y; QColor colour; };
+    const Tulip tulips[] = {{900, 250, QColor(0xE5, 0x2B, 0x3A)}, {1800, 210, QColor(0xFF, 0x9A, 0x1A)},
+                            {2700, 260, QColor(0xE5, 0x2B, 0x3A)}};
+    for (const auto& [x, y, colour] : tulips) {
+        s.pen(kGrassDark, 40);
+        s.polyline({pt(x, y + 60), pt(x + 10, 620)});
+        s.pen(kInk, 30);
+        s.brush(colour);
+        s.polygon({pt(x - 110, y - 110), pt(x - 50, y - 30), pt(x, y - 130), pt(x + 50, y - 30),
+                   pt(x + 110, y - 110), pt(x + 100, y + 40), pt(x, y + 120), pt(x - 100, y + 40)});
+    }
+    // Daisies between them.
+    drawFlower(s, {420, 300}, QColor(0xFF, 0xFF, 0xFF));
+    drawFlower(s, {1350, 230}, QColor(0xFF, 0x6F, 0xA8));
+    drawFlower(s, {2250, 290}, QColor(0xFF, 0xFF, 0xFF));
+    drawFlower(s, {3180, 240}, QColor(0x7E, 0x9C, 0xFF));
+    // The box: a terracotta trough with a rim and a row of painted dots.
+    s.pen(kInk, 40);
+    s.brush(QColor(0xD9, 0x77, 0x4A));
+    s.polygon({pt(170, 600), pt(3445, 600), pt(3290, 1170), pt(325, 1170)});
+    s.brush(QColor(0xC2, 0x5E, 0x36));
+    s.rectangle(box(80, 500, 3535, 680));
+    s.noPen();
+    s.brush(QColor(0xE8, 0x92, 0x66));
+    s.rectangle(box(130, 530, 3485, 570));
+    s.brush(QColor(0xFF, 0xE8, 0xC8));
+    for (int i = 0; i < 9; ++i)
+        s.ellipse(disc({520.0 + i * 320, 900}, 55));
+}
+
 } // namespace artgen
