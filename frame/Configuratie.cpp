@@ -253,7 +253,7 @@ const std::array<Configuratie, 9>& rijen()
             {"cmdControle", "Controleer", geel, {4920, 3720, 1935, 735}, false, false, false},
             {"cmdOpnieuw", "Opnieuw", zalm, {4920, 3720, 1935, 735}, false, true, false},
         },
-        30, {4920, 4560},
+        30, {360, 4560},
         "lblScoreJuist", "lblScoreFout",
         {{600, 5400}, {1680, 5280}}, {{600, 6120}, {1680, 6000}}, {{3000, 6240}, {4800, 6120}},
         ScoreRegel{{600, 6840}, {2040, 6720}}, "2", 24, {{3000, 6840}, {6360, 6720}}, true, false,

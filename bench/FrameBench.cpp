@@ -1,0 +1,103 @@
+// Exercise-window figures: a fruit click until the window is painted, for
+// each of the nine windows; the rebuild of windows 1 and 4; idle CPU of an
+// open exercise window with its eyes ticking. Prints; sets no threshold.
+#include "app/Program.h"
+#include "platform/core/Services.h"
+#include "platform/core/Window.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QTimer>
+#include <cstdio>
+#include <cstdlib>
+#include <sys/resource.h>
+
+namespace {
+
+class Painted : public QObject {
+public:
+    bool painted = false;
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint)
+            painted = true;
+        return false;
+    }
+};
+
+// Runs `open` and returns the milliseconds until the window it opened is painted.
+template <class Open>
+double untilPainted(const QString& name, Open open)
+{
+    QElapsedTimer t;
+    t.start();
+    open();
+    platform::Window* w = platform::Windows::find(name);
+    if (!w)
+        return -1;
+    Painted paint;
+    w->installEventFilter(&paint);
+    w->update();
+    while (!paint.painted && t.elapsed() < 10000)
+        QCoreApplication::processEvents();
+    w->removeEventFilter(&paint);
+    return t.nsecsElapsed() / 1e6;
+}
+
+double cpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    const char* qpa = std::getenv("QT_QPA_PLATFORM");
+    if (qpa == nullptr || *qpa == '\0')
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    QApplication::setQuitOnLastWindowClosed(false);
+    platform::services().setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    app::registerWindows();
+    platform::Windows::open("frmMenu");
+    QCoreApplication::processEvents();
+
+    for (int n = 1; n <= 9; ++n) {
+        const QString name = QStringLiteral("frmTallimore%1").arg(n);
+        const double ms = untilPainted(name, [&] { platform::Windows::open(name); });
+        std::printf("fruit %d until %s is painted: %.1f ms\n", n, qPrintable(name), ms);
+        platform::Windows::close(name);
+        QCoreApplication::processEvents();
+    }
+
+    for (int n : {1, 4}) {
+        const QString name = QStringLiteral("frmTallimore%1").arg(n);
+        platform::Windows::open(name);
+        QCoreApplication::processEvents();
+        const double ms = untilPainted(name, [&] {
+            platform::Windows::close(name);
+            platform::Windows::open(name);
+        });
+        std::printf("rebuild of %s until painted: %.1f ms\n", qPrintable(name), ms);
+        platform::Windows::close(name);
+        QCoreApplication::processEvents();
+    }
+
+    platform::Windows::open("frmTallimore2");
+    QCoreApplication::processEvents();
+    const double cpuBefore = cpuSeconds();
+    QElapsedTimer wall;
+    wall.start();
+    // exit(), not quit(): quit() asks the windows to close, and they refuse.
+    QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(0); });
+    QApplication::exec();
+    const double cpu = cpuSeconds() - cpuBefore;
+    std::printf("idle exercise window (eyes every 100 ms) over %.1f s: %.3f %% of a core\n",
+                wall.elapsed() / 1000.0, 100.0 * cpu / (wall.elapsed() / 1000.0));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
