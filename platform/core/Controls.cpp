@@ -16,6 +16,7 @@ namespace platform {
 namespace {
 
 const char* const indexProperty = "controlIndex";
+const char* const tagProperty = "controlTag";
 
 // The control being dragged; drops only come from our own buttons.
 QPointer<QWidget> draggedControl;
@@ -106,6 +107,28 @@ bool isWindowedControl(const QWidget& control)
 {
     return !(qobject_cast<const QLabel*>(&control) || dynamic_cast<const Picture*>(&control)
              || dynamic_cast<const Shape*>(&control) || dynamic_cast<const Line*>(&control));
+}
+
+void setTag(QWidget& control, const QString& tag) { control.setProperty(tagProperty, tag); }
+
+QString tag(const QWidget& control) { return control.property(tagProperty).toString(); }
+
+void copyDisplaySettings(const QWidget& from, QWidget& to)
+{
+    to.setGeometry(from.geometry());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    auto* fromPicture = dynamic_cast<const Picture*>(&from);
+    if (auto* picture = dynamic_cast<Picture*>(&to); picture && fromPicture)
+        picture->stretch(fromPicture->isStretched());
+    auto* fromLabel = qobject_cast<const QLabel*>(&from);
+    if (auto* label = qobject_cast<QLabel*>(&to); label && fromLabel) {
+        label->setAlignment(fromLabel->alignment());
+        label->setWordWrap(fromLabel->wordWrap());
+    }
 }
 
 void setForeColor(QWidget& w, QColor colour)

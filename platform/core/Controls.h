@@ -33,6 +33,14 @@ int controlIndex(const QWidget& control);
 // Controls with a window of their own lie over labels and pictures.
 bool isWindowedControl(const QWidget& control);
 
+// A text that the program keeps on a control for itself; empty until set.
+void setTag(QWidget& control, const QString& tag);
+QString tag(const QWidget& control);
+
+// What a new element of a control array takes over from element 0: place,
+// size, font, colours, enabled state, tip and its kind's display settings.
+void copyDisplaySettings(const QWidget& from, QWidget& to);
+
 void setForeColor(QWidget& w, QColor colour);
 void setBackColor(QWidget& w, QColor colour);
 void setFontOf(QWidget& w, double points, bool bold, bool underline = false);
