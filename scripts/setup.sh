@@ -4,7 +4,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config
-  qt6-base-dev qt6-base-dev-tools
+  qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   libgl1-mesa-dev libxkbcommon-dev
   fonts-liberation fontconfig
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
