@@ -110,6 +110,28 @@ bool isWindowedControl(const QWidget& control)
              || dynamic_cast<const Shape*>(&control) || dynamic_cast<const Line*>(&control));
 }
 
+void setTag(QWidget& control, const QString& tag) { control.setProperty(tagProperty, tag); }
+
+QString tag(const QWidget& control) { return control.property(tagProperty).toString(); }
+
+void copyDisplaySettings(const QWidget& from, QWidget& to)
+{
+    to.setGeometry(from.geometry());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    auto* fromPicture = dynamic_cast<const Picture*>(&from);
+    if (auto* picture = dynamic_cast<Picture*>(&to); picture && fromPicture)
+        picture->stretch(fromPicture->isStretched());
+    auto* fromLabel = qobject_cast<const QLabel*>(&from);
+    if (auto* label = qobject_cast<QLabel*>(&to); label && fromLabel) {
+        label->setAlignment(fromLabel->alignment());
+        label->setWordWrap(fromLabel->wordWrap());
+    }
+}
+
 void setForeColor(QWidget& w, QColor colour)
 {
     setPaletteColour(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);
@@ -142,10 +164,6 @@ QRect twipsOf(const QWidget& control)
     const QRect px = control.geometry();
     return QRect(toTwips(px.x()), toTwips(px.y()), toTwips(px.width()), toTwips(px.height()));
 }
-
-void setTag(QWidget& control, const QString& tag) { control.setProperty(tagProperty, tag); }
-
-QString tag(const QWidget& control) { return control.property(tagProperty).toString(); }
 
 bool hasText(const QWidget& control)
 {
@@ -728,7 +746,5 @@ void Line::paintEvent(QPaintEvent*)
     p.drawLine(QPoint(toPixels(twips_.x1()), toPixels(twips_.y1())) - origin,
                QPoint(toPixels(twips_.x2()), toPixels(twips_.y2())) - origin);
 }
-
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace platform

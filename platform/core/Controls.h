@@ -33,6 +33,14 @@ int controlIndex(const QWidget& control);
 // Controls with a window of their own lie over labels and pictures.
 bool isWindowedControl(const QWidget& control);
 
+// A text that the program keeps on a control for itself; empty until set.
+void setTag(QWidget& control, const QString& tag);
+QString tag(const QWidget& control);
+
+// What a new element of a control array takes over from element 0: place,
+// size, font, colours, enabled state, tip and its kind's display settings.
+void copyDisplaySettings(const QWidget& from, QWidget& to);
+
 void setForeColor(QWidget& w, QColor colour);
 void setBackColor(QWidget& w, QColor colour);
 void setFontOf(QWidget& w, double points, bool bold, bool underline = false);
@@ -40,10 +48,6 @@ void setGeometryTwips(QWidget& w, int left, int top, int width, int height);
 void moveTwips(QWidget& w, int left, int top);
 // Left, top, width and height in twips, relative to the control's parent.
 QRect twipsOf(const QWidget& control);
-
-// A free text that the program keeps with any control; empty at first.
-void setTag(QWidget& control, const QString& tag);
-QString tag(const QWidget& control);
 
 // The text a control shows: the caption of a label, button, option button,
 // check box or frame, the text of a text box. Other kinds have none, and
@@ -318,8 +322,5 @@ private:
     QColor colour_ = Qt::black;
     int width_ = 1;
 };
-
-// Lets pending timer ticks and other non-input events run.
-void DoEvents();
 
 } // namespace platform

@@ -4,6 +4,7 @@
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
@@ -147,5 +148,7 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
 
 double Rnd() { return services().random().next(); }
 void Randomize() { services().random().reseedFromClock(); }
+
+void DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace platform

@@ -101,5 +101,8 @@ Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Ic
               const QString& title = {});
 double Rnd();
 void Randomize();
+// Lets pending repaints, timer ticks and other queued work run; clicks and
+// keys wait, so no handler of the child's runs in the middle of the caller.
+void DoEvents();
 
 } // namespace platform
