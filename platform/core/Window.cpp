@@ -95,18 +95,29 @@ void Window::closeWindow()
     Windows::destroyWhenSafe(this);
 }
 
+namespace {
+
+// Enter reaches only a button the child can see and use.
+bool usable(const QWidget& button) { return button.isEnabled() && button.isVisible(); }
+
+} // namespace
+
 bool Window::handleEnter(QWidget& focus)
 {
-    if (auto* button = qobject_cast<QPushButton*>(&focus)) {
-        if (button->isEnabled())
-            button->click();
+    // A focused button takes Enter itself.
+    if (auto* button = qobject_cast<QPushButton*>(&focus); button && usable(*button)) {
+        button->click();
         return true;
     }
-    if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        defaultButton_->click();
-        return true;
-    }
-    return false;
+    return clickDefaultButton();
+}
+
+bool Window::clickDefaultButton()
+{
+    if (!defaultButton_ || !usable(*defaultButton_))
+        return false;
+    defaultButton_->click();
+    return true;
 }
 
 QWidget* Window::focused() const
@@ -168,11 +179,8 @@ void Window::mouseMoveEvent(QMouseEvent* e)
 
 void Window::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && defaultButton_
-        && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        defaultButton_->click();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && clickDefaultButton())
         return;
-    }
     QWidget::keyPressEvent(e);
 }
 

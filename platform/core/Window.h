@@ -83,7 +83,8 @@ public:
     void closeWindow();
     bool isClosing() const { return closing_; }
 
-    // Lets Enter reach the default button; true when it was used.
+    // Lets Enter reach the focused button or else the default button, either
+    // only while it is enabled and on screen; true when one was clicked.
     bool handleEnter(QWidget& focus);
 
     // The control that has this window's keyboard focus, or nullptr.
@@ -103,6 +104,7 @@ private:
     // Controls with a window of their own lie over labels and pictures;
     // within a layer, a later control lies over an earlier one.
     static void placeInLayer(QWidget& control);
+    bool clickDefaultButton();
 
     Kind kind_;
     QSize designSize_;
