@@ -3,6 +3,7 @@
 #include "platform/core/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -184,6 +185,15 @@ void Window::keyPressEvent(QKeyEvent* e)
     QWidget::keyPressEvent(e);
 }
 
+bool Window::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && Windows::ModalScope::isOpen()) {
+        Windows::destroyWhenSafe(this);
+        return true;
+    }
+    return QWidget::event(e);
+}
+
 void Window::closeEvent(QCloseEvent* e)
 {
     // Windows are left only through their own icons and buttons (Alt+F4 too).
@@ -256,6 +266,8 @@ void Windows::reset()
 
 Windows::ModalScope::ModalScope() { ++registry().openBoxes; }
 
+bool Windows::ModalScope::isOpen() { return registry().openBoxes > 0; }
+
 Windows::ModalScope::~ModalScope()
 {
     if (--registry().openBoxes > 0)
@@ -269,10 +281,16 @@ Windows::ModalScope::~ModalScope()
 
 void Windows::destroyWhenSafe(Window* window)
 {
-    if (registry().openBoxes > 0)
+    if (ModalScope::isOpen())
         registry().toDestroy.emplace_back(window);
     else
         window->deleteLater();
+}
+
+void DoEvents()
+{
+    Windows::ModalScope yielding;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Windows::forget(Window* window)

@@ -95,6 +95,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -144,14 +145,16 @@ public:
     // Every live window, in order of creation.
     static std::vector<Window*> all();
 
-    // While a message box is open, closed windows wait to be destroyed: the
-    // handler that opened the box may belong to one of them.
+    // While a message box (or a drag, or a yield) runs its own loop, closed
+    // windows wait to be destroyed, whoever delivers their deferred delete:
+    // the handler that opened the box may belong to one of them.
     class ModalScope {
     public:
         ModalScope();
         ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
+        static bool isOpen();
     };
     // Closes every window and ends the program.
     static void endProgram();
@@ -163,5 +166,9 @@ private:
     static void forget(Window* window);
     static void destroyWhenSafe(Window* window);
 };
+
+// Lets pending timer ticks and other events that are not the child's input
+// run, as a handler that yields does; clicks and keys wait until it is done.
+void DoEvents();
 
 } // namespace platform

@@ -12,6 +12,7 @@ namespace {
 
 int loads = 0;
 int ticks = 0;
+bool boxAtLoad = false;
 
 class FrmTeller : public Window {
 public:
@@ -31,6 +32,8 @@ public:
         ++loads;
         // A load may already reach its own controls and other windows.
         control<TextBox>("txtWaarde").setText("geladen");
+        if (boxAtLoad)
+            msgBox("Welkom");
     }
 };
 
@@ -39,6 +42,7 @@ struct WindowsTest : ::testing::Test {
     void SetUp() override
     {
         loads = ticks = 0;
+        boxAtLoad = false;
         Windows::registerWindow<FrmTeller>();
     }
 };
@@ -118,4 +122,23 @@ TEST_F(WindowsTest, AClosedWindowsTimerStaysStillEvenIfStartedAgain)
     program.click("frmTeller", "cmdOpnieuw");
     program.advance(1000);
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(WindowsTest, AHandlerThatReopensItsWindowWithABoxAtLoadKeepsItsOwnWindowAlive)
+{
+    auto& w = Windows::open<FrmTeller>();
+    QPointer<Window> old(&w);
+    bool aliveAfterReopen = false;
+    w.control<Button>("cmdOpnieuw").onClick = [&] {
+        Windows::close(FrmTeller::naam);
+        Windows::open(FrmTeller::naam); // its load shows a box
+        aliveAfterReopen = !old.isNull();
+    };
+    boxAtLoad = true;
+    program.boxes().whileOpen = [&](const auto&) { program.advance(100); };
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_TRUE(aliveAfterReopen) << "not destroyed while its handler ran";
+    EXPECT_TRUE(old.isNull()) << "destroyed once the handler was done";
+    EXPECT_TRUE(program.shown("frmTeller"));
+    EXPECT_EQ(loads, 2);
 }

@@ -196,7 +196,14 @@ Program::~Program()
     platform::services().setQuit({});
 }
 
-void Program::settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Program::settle() const
+{
+    // As the event loop would between two events: everything posted meanwhile,
+    // then the windows closed meanwhile (those closed under a message box
+    // wait for it, whoever delivers their delete).
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Program::advance(qint64 ms)
 {
