@@ -49,7 +49,7 @@ void reportMove(const MoveHandler& handler, QMouseEvent* e)
     e->accept();
     if (handler) {
         const QPoint p = twipsOf(e->position());
-        handler(p.x(), p.y());
+        runHandler(handler, p.x(), p.y());
     }
 }
 
@@ -64,8 +64,8 @@ void reportRelease(bool& pressed, const QWidget& control, QMouseEvent* e, const 
 {
     const bool click = pressed && e->button() == Qt::LeftButton && control.rect().contains(e->position().toPoint());
     pressed = false;
-    if (click && handler)
-        handler();
+    if (click)
+        runHandler(handler);
 }
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -296,7 +296,7 @@ void Label::dropEvent(QDropEvent* e)
     QPointer<QWidget> source = draggedControl;
     if (source && onDragDrop) {
         e->acceptProposedAction();
-        onDragDrop(*source);
+        runHandler(onDragDrop, *source);
     }
 }
 
@@ -351,8 +351,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, int index) : QLineEdit(pa
 {
     nameControl(*this, name, index);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
+        runHandler(onChange);
     });
     show();
 }
@@ -397,8 +396,9 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         int code = paste ? 22 : keyAscii(e);
         if (code != 0) {
             const int typed = code;
-            onKeyPress(code);
-            if (code == 0 || paste)
+            QPointer<TextBox> self(this);
+            runHandler(onKeyPress, code);
+            if (!self || code == 0 || paste)
                 return;
             if (code != typed) {
                 // The hook typed another key in its place.
@@ -476,8 +476,7 @@ Button::Button(QWidget* parent, const QString& name, int index) : QPushButton(pa
     nameControl(*this, name, index);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -569,8 +568,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, int index) : QR
 {
     nameControl(*this, name, index);
     connect(this, &QRadioButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -580,8 +578,7 @@ void OptionButton::select()
     if (isChecked())
         return;
     setChecked(true);
-    if (onClick)
-        onClick();
+    runHandler(onClick);
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* e)
@@ -597,8 +594,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int index) : QCheckBox(
 {
     nameControl(*this, name, index);
     connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -608,8 +604,7 @@ void CheckBox::setValue(bool on)
     if (isChecked() == on)
         return;
     setChecked(on);
-    if (onClick)
-        onClick();
+    runHandler(onClick);
 }
 
 void CheckBox::keyPressEvent(QKeyEvent* e)
@@ -651,8 +646,8 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-        onClick();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        runHandler(onClick);
 }
 
 Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent)

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -24,6 +25,17 @@ using MoveHandler = std::function<void(int x, int y)>;
 using KeyHandler = std::function<void(int& keyAscii)>;
 // The control that was dragged onto this one.
 using DropHandler = std::function<void(QWidget& source)>;
+
+// Runs a handler from a copy of it: a handler may replace itself or destroy
+// its control, and with them the closure that is running.
+template <class H, class... Args>
+void runHandler(const H& handler, Args&&... args)
+{
+    if (!handler)
+        return;
+    const H running = handler;
+    running(std::forward<Args>(args)...);
+}
 
 // Name and index of a control; index -1 outside control arrays.
 void nameControl(QWidget& control, const QString& name, int index);

@@ -175,7 +175,7 @@ void Window::placeInLayer(QWidget& control)
 void Window::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove && childAt(e->position().toPoint()) == nullptr)
-        onMouseMove(toTwips(qRound(e->position().x())), toTwips(qRound(e->position().y())));
+        runHandler(onMouseMove, toTwips(qRound(e->position().x())), toTwips(qRound(e->position().y())));
 }
 
 void Window::keyPressEvent(QKeyEvent* e)

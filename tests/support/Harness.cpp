@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace harness {
@@ -109,8 +110,11 @@ int keyOf(QChar ch) { return ch.isLetter() ? ch.toUpper().unicode() : ch.unicode
 
 void sendKey(QWidget& to, int key, const QString& text)
 {
+    QPointer<QWidget> alive(&to);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(&to, &press);
+    if (!alive)
+        return; // the key's handler removed the control
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(&to, &release);
 }
