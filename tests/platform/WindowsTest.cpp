@@ -142,3 +142,23 @@ TEST_F(WindowsTest, AHandlerThatReopensItsWindowWithABoxAtLoadKeepsItsOwnWindowA
     EXPECT_TRUE(program.shown("frmTeller"));
     EXPECT_EQ(loads, 2);
 }
+
+TEST_F(WindowsTest, TimersOwnedByControlsOfAWindowStopWhenItCloses)
+{
+    auto& w = Windows::open<FrmTeller>();
+    auto& kader = w.add<Frame>("fraKader").place(0, 600, 3000, 2000);
+    auto& knop = w.addTo<Button>(kader, "cmdInKader").place(120, 240, 900, 400);
+    int frameTicks = 0;
+    Timer* inFrame = new Timer(&kader, "tmrKader", 100, true);
+    Timer* onButton = new Timer(&knop, "tmrKnop", 100, false);
+    inFrame->onTimer = onButton->onTimer = [&] { ++frameTicks; };
+    w.control<Button>("cmdOpnieuw").onClick = [&] {
+        w.closeWindow();
+        onButton->setEnabled(true); // later code of the same handler
+        inFrame->setInterval(50);
+        msgBox("Tot ziens"); // the closed window lives on under the box
+    };
+    program.boxes().whileOpen = [&](const auto&) { program.advance(1000); };
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_EQ(frameTicks, 0);
+}
