@@ -312,6 +312,7 @@ Picture::Picture(QWidget* parent, const QString& name, int index) : QWidget(pare
 Picture& Picture::stretch(bool on)
 {
     stretch_ = on;
+    scaled_ = QImage();
     update();
     return *this;
 }
@@ -320,6 +321,9 @@ Picture& Picture::load(const QString& path) { return setImage(loadPicture(path))
 
 Picture& Picture::setImage(const QImage& image)
 {
+    // The eyes copy the same frames again and again: keep their scaling.
+    if (image.isNull() || image.cacheKey() != image_.cacheKey())
+        scaled_ = QImage();
     image_ = image;
     if (!stretch_ && !image_.isNull())
         resize(image_.size());
@@ -327,16 +331,28 @@ Picture& Picture::setImage(const QImage& image)
     return *this;
 }
 
+void Picture::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    scaled_ = QImage();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     if (image_.isNull())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_)
-        p.drawImage(rect(), image_);
-    else
+    if (!stretch_) {
         p.drawImage(0, 0, image_);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = (QSizeF(size()) * ratio).toSize();
+    if (scaled_.isNull() || scaled_.size() != wanted) {
+        scaled_ = image_.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    p.drawImage(0, 0, scaled_);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* e) { reportMove(onMouseMove, e); }

@@ -154,18 +154,23 @@ public:
     Picture& clear() { return setImage(QImage()); }
     const QImage& image() const { return image_; }
     bool isStretched() const { return stretch_; }
+    // A stretched picture is scaled once per image and size, not at every
+    // paint: this is that scaled image, empty until it is first painted.
+    const QImage& scaledImage() const { return scaled_; }
 
     Handler onClick;
     MoveHandler onMouseMove;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage image_;
+    QImage scaled_;
     bool stretch_ = false;
     bool pressed_ = false;
 };

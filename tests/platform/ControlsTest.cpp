@@ -323,3 +323,33 @@ TEST_F(ControlsTest, AKeyHandlerMayDestroyItsOwnBox)
     program.type("frmProef", "txtRuim", "x");
     EXPECT_EQ(w->control("txtRuim"), nullptr);
 }
+
+TEST_F(ControlsTest, AStretchedPictureIsScaledOncePerImageAndSize)
+{
+    QImage art(100, 50, QImage::Format_RGB32);
+    art.fill(Qt::red);
+    auto& picture = w->add<Picture>("imgOog").place(6000, 120, 300, 300).stretch();
+    picture.setImage(art);
+    program.advance(0); // painted as on screen
+    ASSERT_EQ(picture.scaledImage().size(), QSize(20, 20));
+    const qint64 first = picture.scaledImage().cacheKey();
+
+    for (int step = 0; step < 10; ++step) { // the eyes move ten times a second
+        picture.at(6000 + 15 * step, 120);
+        picture.setImage(art);
+        picture.grab();
+    }
+    EXPECT_EQ(picture.scaledImage().cacheKey(), first);
+
+    picture.place(6000, 120, 600, 300);
+    picture.grab();
+    EXPECT_EQ(picture.scaledImage().size(), QSize(40, 20));
+    const qint64 resized = picture.scaledImage().cacheKey();
+
+    QImage other = art.copy();
+    other.fill(Qt::blue);
+    picture.setImage(other);
+    const QImage shown = picture.grab().toImage();
+    EXPECT_NE(picture.scaledImage().cacheKey(), resized);
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::blue));
+}
