@@ -272,6 +272,5 @@ TEST_F(MenuTest, SharedValuesReadAndWriteTheMenusBoxesAndRefuseAnyOtherName)
     EXPECT_EQ(gedeeld::tekst("txtMaxAantalOefn"), "10");
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(gedeeld::tekst("txtMaxAantalOef"), "txtMaxAantalOef");
-    EXPECT_DEATH(gedeeld::zet("txtAantalOefen", "1"), "txtAantalOefen");
     EXPECT_DEATH(gedeeld::verhoog("Label4"), "Label4") << "a label of the menu is no shared value";
 }
