@@ -4,11 +4,9 @@
 #include "platform/pictures/Pictures.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -19,8 +17,64 @@ namespace {
 const char* const indexProperty = "controlIndex";
 const char* const tagProperty = "controlTag";
 
-// The control being dragged; drops only come from our own buttons.
-QPointer<QWidget> draggedControl;
+// The outline of a dragged button: a grey frame that takes no mouse events.
+class DragOutline final : public QWidget {
+public:
+    explicit DragOutline(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::darkGray, 2, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+// The one drag under way: from a button's press to its release.
+struct Drag {
+    QPointer<Button> source;
+    QPointer<DragOutline> outline;
+    QPoint hotSpot; // where the button was pressed, in its own pixels
+};
+Drag drag;
+
+void moveOutline(QPoint global)
+{
+    QWidget* window = drag.outline->parentWidget();
+    drag.outline->move(window->mapFromGlobal(global) - drag.hotSpot);
+}
+
+void beginDrag(Button& source, QPoint at, QPoint global)
+{
+    QWidget* window = source.window();
+    drag.source = &source;
+    drag.hotSpot = at;
+    drag.outline = new DragOutline(window);
+    drag.outline->resize(source.size());
+    moveOutline(global);
+    drag.outline->raise();
+    drag.outline->show();
+}
+
+void endDrag()
+{
+    delete drag.outline;
+    drag = Drag{};
+}
+
+// The drop goes to the control on top under the pointer, if it takes drops.
+void dropAt(Button& source, QPoint global)
+{
+    QWidget* window = source.window();
+    auto* target = dynamic_cast<Label*>(window->childAt(window->mapFromGlobal(global)));
+    if (target != nullptr && target->takesDrops())
+        runHandler(target->onDragDrop, source);
+}
 
 QPoint twipsOf(QPointF pixels)
 {
@@ -267,7 +321,7 @@ Label& Label::autoSize()
 
 Label& Label::acceptsDrops()
 {
-    setAcceptDrops(true);
+    takesDrops_ = true;
     return *this;
 }
 
@@ -284,21 +338,6 @@ void Label::mouseMoveEvent(QMouseEvent* e) { reportMove(onMouseMove, e); }
 void Label::mousePressEvent(QMouseEvent* e) { notePress(pressed_, e); }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this, e, onClick); }
-
-void Label::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (draggedControl && onDragDrop)
-        e->acceptProposedAction();
-}
-
-void Label::dropEvent(QDropEvent* e)
-{
-    QPointer<QWidget> source = draggedControl;
-    if (source && onDragDrop) {
-        e->acceptProposedAction();
-        runHandler(onDragDrop, *source);
-    }
-}
 
 // --- Picture -----------------------------------------------------------
 
@@ -555,28 +594,60 @@ void Button::keyPressEvent(QKeyEvent* e)
 
 void Button::mousePressEvent(QMouseEvent* e)
 {
-    pressAt_ = e->position().toPoint();
-    QPushButton::mousePressEvent(e);
+    if (!drags_) {
+        QPushButton::mousePressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->button() == Qt::LeftButton && isEnabled() && isVisible() && !drag.source)
+        beginDrag(*this, e->position().toPoint(), e->globalPosition().toPoint());
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
 {
-    if (drags_ && (e->buttons() & Qt::LeftButton)
-        && (e->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        setDown(false);
-        draggedControl = this;
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("application/x-tallimore-control"), objectName().toUtf8());
-        drag->setMimeData(mime);
-        drag->setPixmap(grab());
-        drag->setHotSpot(pressAt_);
-        drag->exec(Qt::MoveAction);
-        draggedControl = nullptr;
+    if (!drags_) {
+        QPushButton::mouseMoveEvent(e);
         return;
     }
-    QPushButton::mouseMoveEvent(e);
+    e->accept();
+    if (drag.source == this)
+        moveOutline(e->globalPosition().toPoint());
 }
+
+void Button::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!drags_) {
+        QPushButton::mouseReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    if (drag.source != this || e->button() != Qt::LeftButton)
+        return;
+    endDrag(); // before the drop: its handler may open a box or close the window
+    dropAt(*this, e->globalPosition().toPoint());
+}
+
+void Button::hideEvent(QHideEvent* e)
+{
+    if (drag.source == this)
+        endDrag();
+    QPushButton::hideEvent(e);
+}
+
+void Button::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange && !isEnabled() && drag.source == this)
+        endDrag();
+    QPushButton::changeEvent(e);
+}
+
+Button::~Button()
+{
+    if (drag.source == this)
+        endDrag();
+}
+
+QWidget* dragOutline() { return drag.outline; }
 
 // --- OptionButton ------------------------------------------------------
 
