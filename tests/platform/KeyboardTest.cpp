@@ -2,6 +2,7 @@
 // typed keys and Enter go.
 #include "tests/support/Harness.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using harness::Program;
@@ -42,6 +43,8 @@ TEST_F(KeyboardTest, FocusGivenWhileTheWindowIsHiddenHoldsWhenItShows)
     EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
     Windows::open("frmToetsen");
     EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
+    program.advance(0); // the window becomes active
+    EXPECT_EQ(QApplication::focusWidget(), &w.vak(1)) << "the keyboard's own focus too";
     program.typeFocused("frmToetsen", "12");
     EXPECT_EQ(w.vak(1).text(), "12");
 }
