@@ -89,6 +89,9 @@ public:
 
     // The control that has this window's keyboard focus, or nullptr.
     QWidget* focused() const;
+    // platform::setFocus, also by that name inside a window's own code.
+    using QWidget::setFocus;
+    void setFocus(QWidget& control) { platform::setFocus(control); }
     // Tab and Shift+Tab move through these controls in this order.
     void setTabOrder(std::initializer_list<QWidget*> controls);
 

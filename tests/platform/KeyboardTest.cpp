@@ -24,6 +24,7 @@ public:
                      control("cmdOK")});
     }
     TextBox& vak(int i) const { return control<TextBox>("txtVak", i); }
+    void eersteVak() { setFocus(vak(2)); }
     QStringList clicks;
 };
 
@@ -63,7 +64,7 @@ TEST_F(KeyboardTest, FocusMovesWithSetFocusOnAShownWindowToo)
 TEST_F(KeyboardTest, TabFollowsTheTabOrderAndSkipsWhatCannotTakeFocus)
 {
     auto& w = Windows::open<FrmToetsen>();
-    setFocus(w.vak(2));
+    w.eersteVak();
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         program.tab("frmToetsen");
