@@ -93,7 +93,7 @@ private:
 };
 
 // The one set of services of the process. Defaults: real clock and dialogs,
-// a seeded generator, silent sound and music, no help viewer.
+// a seeded generator, silent sound and music, the help viewer of the desktop.
 Services& services();
 
 // Convenience calls that the windows use.
@@ -101,8 +101,5 @@ Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Ic
               const QString& title = {});
 double Rnd();
 void Randomize();
-// Lets pending repaints, timer ticks and other queued work run; clicks and
-// keys wait, so no handler of the child's runs in the middle of the caller.
-void DoEvents();
 
 } // namespace platform

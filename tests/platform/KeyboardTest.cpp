@@ -2,6 +2,7 @@
 // typed keys and Enter go.
 #include "tests/support/Harness.h"
 
+#include <QApplication>
 #include <gtest/gtest.h>
 
 using harness::Program;
@@ -23,6 +24,7 @@ public:
                      control("cmdOK")});
     }
     TextBox& vak(int i) const { return control<TextBox>("txtVak", i); }
+    void eersteVak() { setFocus(vak(2)); }
     QStringList clicks;
 };
 
@@ -42,6 +44,8 @@ TEST_F(KeyboardTest, FocusGivenWhileTheWindowIsHiddenHoldsWhenItShows)
     EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
     Windows::open("frmToetsen");
     EXPECT_EQ(program.focusedName("frmToetsen"), "txtVak(1)");
+    program.advance(0); // the window becomes active
+    EXPECT_EQ(QApplication::focusWidget(), &w.vak(1)) << "the keyboard's own focus too";
     program.typeFocused("frmToetsen", "12");
     EXPECT_EQ(w.vak(1).text(), "12");
 }
@@ -60,7 +64,7 @@ TEST_F(KeyboardTest, FocusMovesWithSetFocusOnAShownWindowToo)
 TEST_F(KeyboardTest, TabFollowsTheTabOrderAndSkipsWhatCannotTakeFocus)
 {
     auto& w = Windows::open<FrmToetsen>();
-    setFocus(w.vak(2));
+    w.eersteVak();
     QStringList order;
     for (int i = 0; i < 5; ++i) {
         program.tab("frmToetsen");
@@ -101,4 +105,43 @@ TEST_F(KeyboardTest, KeysGoToTheFocusedControlAndEnterToTheDefaultButton)
     setFocus(w.control<Button>("cmdAnder"));
     program.pressKey("frmToetsen", Qt::Key_Enter);
     EXPECT_EQ(w.clicks, (QStringList{"ok", "ander"}));
+}
+
+TEST_F(KeyboardTest, EnterNeverClicksAButtonThatIsDisabledOrHidden)
+{
+    const struct {
+        const char* what;
+        std::function<void(FrmToetsen&)> make;
+    } cases[] = {
+        {"disabled", [](FrmToetsen& w) { w.control("cmdOK")->setEnabled(false); }},
+        {"hidden", [](FrmToetsen& w) { w.control("cmdOK")->setVisible(false); }},
+        {"in a hidden frame",
+         [](FrmToetsen& w) {
+             auto& kader = w.add<Frame>("fraKader").place(0, 1500, 3000, 1000);
+             w.control("cmdOK")->setParent(&kader);
+             w.control("cmdOK")->show();
+             kader.setVisible(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows::close(FrmToetsen::naam);
+        auto& w = Windows::open<FrmToetsen>();
+        c.make(w);
+        setFocus(w.vak(0));
+        program.pressKey("frmToetsen", Qt::Key_Return);
+        w.vak(0).clearFocus(); // no focus: Enter reaches the window itself
+        ASSERT_EQ(program.focusedName("frmToetsen"), "");
+        program.pressKey("frmToetsen", Qt::Key_Return);
+        EXPECT_TRUE(w.clicks.isEmpty()) << w.clicks.join(",").toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, EnterOnAButtonHiddenSinceItHadTheFocusClicksOnlyTheDefault)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.control<Button>("cmdAnder"));
+    w.control("cmdAnder")->setVisible(false);
+    program.key("frmToetsen", "cmdAnder", Qt::Key_Return);
+    EXPECT_EQ(w.clicks, QStringList{"ok"});
 }
