@@ -118,6 +118,8 @@ FrmMenu::FrmMenu() : Window(naam), MediaPlayer1(services().makeMediaPlayer())
     info1.setImage(art::icoonInfo1()).onClick = [this] { BelangrijkeInfo(); };
     auto& info2 = add<Picture>("imgInfo2").place(9960, 7560, 630, 630).stretch().tip("BELANGRIJKE INFORMATIE");
     info2.setImage(art::icoonInfo2()).onClick = [this] { BelangrijkeInfo(); };
+    Info1 = &info1;
+    Info2 = &info2;
 
     bouwWerkbalk();
     bouwMuziekKader();
@@ -241,11 +243,9 @@ void FrmMenu::tmrTitel_Timer()
 
 void FrmMenu::tmrInfo_Timer()
 {
-    QWidget* info1 = control("imgInfo1");
-    QWidget* info2 = control("imgInfo2");
-    const bool wasZichtbaar = !info1->isHidden();
-    info1->setVisible(!wasZichtbaar);
-    info2->setVisible(wasZichtbaar);
+    const bool wasZichtbaar = !Info1->isHidden();
+    Info1->setVisible(!wasZichtbaar);
+    Info2->setVisible(wasZichtbaar);
 }
 
 void FrmMenu::BelangrijkeInfo()

@@ -41,6 +41,9 @@ private:
     void imgSluiten_Click();
 
     std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
+    // The blinking pair, found once: it ticks for as long as the menu lives.
+    QWidget* Info1 = nullptr;
+    QWidget* Info2 = nullptr;
     int TitelTeller = 0;
     bool TitelNaarRechts = true;
 };
