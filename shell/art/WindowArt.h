@@ -19,5 +19,8 @@ QImage icoonInstellen();      // 42 x 42, hammer, screwdriver and spanner
 QImage icoonSpieken();        // 42 x 42, figure in a hat and dark glasses
 QImage icoonRekenen();        // 42 x 42, calculator
 QImage achtergrondInfo();     // 252 x 141, backdrop behind the menu greeting
+// The program's own icon, the maker's owl on a card: `size` x `size`, for
+// the windows and the desktop's menu.
+QImage programmaIcoon(int size);
 
 } // namespace art
