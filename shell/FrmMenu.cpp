@@ -8,6 +8,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/pictures/ReadAhead.h"
 
 #include <array>
 
@@ -165,12 +166,22 @@ void FrmMenu::bouwMuziekKader()
         [this] { cmdMuziekKeuze_Click(); };
 }
 
+QStringList FrmMenu::beelden()
+{
+    QStringList paden{programFile("Beeld", "boom.wmf"), programFile("Beeld", "hond.gif")};
+    for (const Vrucht& v : vruchten)
+        paden << programFile("Beeld", v.bestand);
+    return paden;
+}
+
 void FrmMenu::load()
 {
-    control<Picture>("imgMenu").load(programFile("Beeld", "boom.wmf"));
-    control<Picture>("imgMenu2").load(programFile("Beeld", "hond.gif"));
+    // Read while the start-up window showed, if it did.
+    const QStringList paden = beelden();
+    control<Picture>("imgMenu").setImage(takePicture(paden[0]));
+    control<Picture>("imgMenu2").setImage(takePicture(paden[1]));
     for (int n = 1; n <= 9; ++n)
-        control<Picture>(vruchtNaam(n)).load(programFile("Beeld", vruchten[n - 1].bestand));
+        control<Picture>(vruchtNaam(n)).setImage(takePicture(paden[n + 1]));
 
     TitelTeller = 0;
     TitelNaarRechts = true;

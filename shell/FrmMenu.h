@@ -19,6 +19,9 @@ public:
 
     // Shows the existing menu again, as it was.
     static void toon();
+    // The pictures the load reads from the folder Beeld: the tree, the dog,
+    // then the fruits 1 to 9.
+    static QStringList beelden();
 
     // Driven only through Muziek.
     platform::MediaPlayer* mediaPlayer() const { return MediaPlayer1.get(); }
