@@ -25,8 +25,10 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -64,6 +66,18 @@ QStringList threadNames()
             names << QString::fromUtf8(comm.readAll().trimmed());
     }
     return names;
+}
+
+// "name x count, ..." of every thread.
+QString threadSummary()
+{
+    std::map<QString, int> counts;
+    for (const QString& name : threadNames())
+        ++counts[name];
+    QStringList parts;
+    for (const auto& [name, count] : counts)
+        parts << (count > 1 ? QStringLiteral("%1 x%2").arg(name).arg(count) : name);
+    return parts.join(QStringLiteral(", "));
 }
 
 QString audioThreads()
@@ -182,14 +196,16 @@ Figures bareWindow(int idleSeconds)
     return f;
 }
 
-// The least any Qt program pays for the menu's two ticks: every 500 ms a
-// caption one blank longer or shorter, and two 42 pixel pictures on one spot
-// that swap their visibility.
+// The least any Qt program pays for what changes on the idle menu: every
+// 500 ms a caption one blank longer or shorter and two 42 pixel pictures on
+// one spot that swap their visibility, and the text cursor blinking in the
+// name box.
 Idle bareWindowWithTicks(int idleSeconds)
 {
+    // Maximised like the menu, with the pointer over it as a child's would be.
     QWidget window;
     window.setAutoFillBackground(true);
-    window.resize(869, 646);
+    window.setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
     QImage picture(42, 42, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::red);
     QLabel first(&window), second(&window);
@@ -198,7 +214,10 @@ Idle bareWindowWithTicks(int idleSeconds)
     second.setPixmap(QPixmap::fromImage(picture));
     first.setGeometry(664, 504, 42, 42);
     second.setGeometry(664, 504, 42, 42);
-    window.show();
+    QLineEdit name(&window);
+    name.setGeometry(592, 456, 185, 33);
+    window.showMaximized();
+    name.setFocus();
     int blanks = 3;
     QTimer caption, blink;
     caption.setTimerType(Qt::PreciseTimer);
@@ -278,6 +297,7 @@ Figures program(int idleSeconds)
     f.silent = idleFor(idleSeconds);
     f.threadsSilent = int(threadNames().size());
     std::printf("audio threads after %d s of silence: %s\n", idleSeconds, qPrintable(audioThreads()));
+    std::printf("  all threads: %s\n", qPrintable(threadSummary()));
 
     // The music frame: "Iers deuntje 1", O.K.
     menu.control<platform::Picture>("imgMuziek2").onClick();
@@ -293,6 +313,7 @@ Figures program(int idleSeconds)
     f.residentKiB = residentKiB();
     std::printf("audio threads while it plays: %s (%s)\n", qPrintable(audioThreads()),
                 player->playState() == platform::MediaPlayer::Playing ? "playing" : "not playing");
+    std::printf("  all threads: %s\n", qPrintable(threadSummary()));
     return f;
 }
 
@@ -340,8 +361,8 @@ int main(int argc, char** argv)
     row("threads while the tune plays", bare.threadsPlaying, -1, prog.threadsPlaying, "");
     row("threads after the tune ended", bare.threadsSilent, -1, prog.threadsSilent, "");
     row("resident memory with the menu open", bare.residentKiB, -1, prog.residentKiB, "KiB");
-    std::printf("ratio: program / bare Qt window. \"same ticks\": a bare Qt window whose caption and\n"
-                "two pictures change every 500 ms as the menu's do.\n");
+    std::printf("ratio: program / bare Qt window. \"same ticks\": a bare Qt window whose caption,\n"
+                "two pictures and text cursor change as the idle menu's do.\n");
     std::printf("(idle figures over %d s each)\n", idleSeconds);
     std::fflush(stdout);
     std::_Exit(0);
