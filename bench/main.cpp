@@ -165,7 +165,7 @@ struct Figures {
     double actionMs = 0;  // interface thread: a button click; program: the tune change
     Idle playing, silent;
     int threadsPlaying = 0, threadsSilent = 0;
-    long residentKiB = 0;
+    long residentPlayingKiB = 0, residentSilentKiB = 0;
 };
 
 Figures bareWindow(int idleSeconds)
@@ -192,7 +192,7 @@ Figures bareWindow(int idleSeconds)
 
     f.silent = f.playing = idleFor(idleSeconds);
     f.threadsSilent = f.threadsPlaying = int(threadNames().size());
-    f.residentKiB = residentKiB();
+    f.residentSilentKiB = f.residentPlayingKiB = residentKiB();
     return f;
 }
 
@@ -296,6 +296,7 @@ Figures program(int idleSeconds)
     std::printf("start tune %s\n", played ? "played to its end" : "did not play (no sound device?)");
     f.silent = idleFor(idleSeconds);
     f.threadsSilent = int(threadNames().size());
+    f.residentSilentKiB = residentKiB();
     std::printf("audio threads after %d s of silence: %s\n", idleSeconds, qPrintable(audioThreads()));
     std::printf("  all threads: %s\n", qPrintable(threadSummary()));
 
@@ -310,7 +311,7 @@ Figures program(int idleSeconds)
     std::printf("new tune loaded and playing %.1f ms after O.K.\n", change.nsecsElapsed() / 1e6);
     f.playing = idleFor(idleSeconds);
     f.threadsPlaying = int(threadNames().size());
-    f.residentKiB = residentKiB();
+    f.residentPlayingKiB = residentKiB();
     std::printf("audio threads while it plays: %s (%s)\n", qPrintable(audioThreads()),
                 player->playState() == platform::MediaPlayer::Playing ? "playing" : "not playing");
     std::printf("  all threads: %s\n", qPrintable(threadSummary()));
@@ -360,7 +361,8 @@ int main(int argc, char** argv)
         prog.silent.wakeupsPerSecond, "per s");
     row("threads while the tune plays", bare.threadsPlaying, -1, prog.threadsPlaying, "");
     row("threads after the tune ended", bare.threadsSilent, -1, prog.threadsSilent, "");
-    row("resident memory with the menu open", bare.residentKiB, -1, prog.residentKiB, "KiB");
+    row("resident memory while the tune plays", bare.residentPlayingKiB, -1, prog.residentPlayingKiB, "KiB");
+    row("resident memory after the tune ended", bare.residentSilentKiB, -1, prog.residentSilentKiB, "KiB");
     std::printf("ratio: program / bare Qt window. \"same ticks\": a bare Qt window whose caption,\n"
                 "two pictures and text cursor change as the idle menu's do.\n");
     std::printf("(idle figures over %d s each)\n", idleSeconds);

@@ -474,14 +474,19 @@ TEST_F(AudioDiskDriver, PlayersShareOneDevice)
 // program's own definitions come before the C library's for every library.
 namespace {
 using OpenFunction = FILE* (*)(const char*, const char*);
-FILE* passOn(const char* name, const char* path, const char* mode)
-{
-    HeldSoundFont::opening(path);
-    static const auto real = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "fopen"));
-    static const auto real64 = reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, "fopen64"));
-    return (name[5] == '6' ? real64 : real)(path, mode);
-}
+OpenFunction library(const char* name) { return reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, name)); }
 } // namespace
 
-extern "C" FILE* fopen(const char* path, const char* mode) { return passOn("fopen", path, mode); }
-extern "C" FILE* fopen64(const char* path, const char* mode) { return passOn("fopen64", path, mode); }
+extern "C" FILE* fopen(const char* path, const char* mode)
+{
+    static const OpenFunction real = library("fopen");
+    HeldSoundFont::opening(path);
+    return real(path, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode)
+{
+    static const OpenFunction real = library("fopen64");
+    HeldSoundFont::opening(path);
+    return real(path, mode);
+}
