@@ -3,6 +3,11 @@
 #include "calculator/FrmRekenapparaat.h"
 #include "platform/core/Window.h"
 #include "shell/Shell.h"
+#include "shell/art/WindowArt.h"
+
+#include <QGuiApplication>
+#include <QIcon>
+#include <QPixmap>
 
 namespace app {
 
@@ -13,6 +18,15 @@ void registerWindows()
     calculator::registerWindows();
 }
 
-void startProgram() { platform::Windows::open("frmIntro"); }
+void startProgram()
+{
+    // Every window shows the owl of the desktop's menu, from the start-up
+    // window on. The window manager picks the size it needs.
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(QPixmap::fromImage(art::programmaIcoon(size)));
+    QGuiApplication::setWindowIcon(icon);
+    platform::Windows::open("frmIntro");
+}
 
 } // namespace app

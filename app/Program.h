@@ -5,7 +5,8 @@ namespace app {
 
 // Makes every window known by its name.
 void registerWindows();
-// Shows the start-up window; the rest follows from its timer.
+// Gives the windows their icon and shows the start-up window; the rest
+// follows from its timer.
 void startProgram();
 
 } // namespace app

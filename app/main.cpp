@@ -19,6 +19,8 @@ int main(int argc, char** argv)
 
     auto& services = platform::services();
     services.setMediaPlayerFactory([] { return std::make_unique<platform::SdlMediaPlayer>(); });
+    // While the start-up window shows, so that the menu's tune starts soon.
+    platform::SdlMediaPlayer::prepare();
     services.setSound(std::make_unique<platform::SdlSoundPlayer>());
     services.setQuit([] { QCoreApplication::quit(); });
 

@@ -1,7 +1,11 @@
-// Exercise-window figures: a fruit click until the window is painted, for
-// each of the nine windows; the rebuild of windows 1 and 4; idle CPU of an
-// open exercise window with its eyes ticking. Prints; sets no threshold.
+// Window figures: a fruit click until the exercise window is painted, for
+// each of the nine windows; the rebuild of windows 1 and 4; the opening of a
+// calculator (its pictures and sounds from files); the cat of exercise 5 split
+// into its frames; idle CPU of an open exercise window with its eyes ticking.
+// Prints; sets no threshold.
+#include "animgif/AnimGif.h"
 #include "app/Program.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
@@ -86,6 +90,22 @@ int main(int argc, char** argv)
         platform::Windows::close(name);
         QCoreApplication::processEvents();
     }
+
+    const double calculatorMs = untilPainted("frmRekenapparaat2", [] { platform::Windows::open("frmRekenapparaat2"); });
+    std::printf("calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
+    platform::Windows::close("frmRekenapparaat2");
+
+    // The cat as window 5 loads it, into an array like its imgAnimGif.
+    platform::Window catWindow(QStringLiteral("frmKater"));
+    catWindow.add<platform::Picture>(QStringLiteral("imgAnimGif"), 0).place(5400, 5280, 2295, 3060).stretch();
+    QElapsedTimer catLoad;
+    catLoad.start();
+    const bool catLoaded = animgif::LaadAnimGif(platform::programFile("Beeld2", "kater.gif"), catWindow, "imgAnimGif");
+    if (catLoaded)
+        std::printf("LaadAnimGif on kater.gif: %.1f ms, %d frames\n", catLoad.nsecsElapsed() / 1e6,
+                    animgif::LaatsteBeeld + 1);
+    else
+        std::printf("LaadAnimGif on kater.gif failed\n");
 
     platform::Windows::open("frmTallimore2");
     QCoreApplication::processEvents();

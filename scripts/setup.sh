@@ -7,7 +7,7 @@ PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev
   libgl1-mesa-dev libxkbcommon-dev
   fonts-liberation fontconfig
-  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont
+  libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont libasound2-dev
   libgif-dev
   libgtest-dev libgmock-dev googletest
   xvfb xauth

@@ -1,6 +1,9 @@
 #include "shell/FrmIntro.h"
+#include "shell/FrmMenu.h"
 #include "shell/Kleuren.h"
 #include "shell/art/WindowArt.h"
+
+#include "platform/pictures/ReadAhead.h"
 
 using namespace platform;
 
@@ -25,6 +28,8 @@ FrmIntro::FrmIntro() : Window(naam, Kind::StartUp)
         .caption("Met dank aan alle juffen, meesters en kinderen die meehielpen !");
 
     addTimer("Timer1", 3000, true).onTimer = [this] { Timer1_Timer(); };
+    // The menu comes next: its pictures are read while this window shows.
+    readPicturesAhead(FrmMenu::beelden());
 }
 
 void FrmIntro::Timer1_Timer()

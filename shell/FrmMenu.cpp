@@ -8,6 +8,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/pictures/ReadAhead.h"
 
 #include <array>
 
@@ -118,6 +119,8 @@ FrmMenu::FrmMenu() : Window(naam), MediaPlayer1(services().makeMediaPlayer())
     info1.setImage(art::icoonInfo1()).onClick = [this] { BelangrijkeInfo(); };
     auto& info2 = add<Picture>("imgInfo2").place(9960, 7560, 630, 630).stretch().tip("BELANGRIJKE INFORMATIE");
     info2.setImage(art::icoonInfo2()).onClick = [this] { BelangrijkeInfo(); };
+    Info1 = &info1;
+    Info2 = &info2;
 
     bouwWerkbalk();
     bouwMuziekKader();
@@ -163,12 +166,22 @@ void FrmMenu::bouwMuziekKader()
         [this] { cmdMuziekKeuze_Click(); };
 }
 
+QStringList FrmMenu::beelden()
+{
+    QStringList paden{programFile("Beeld", "boom.wmf"), programFile("Beeld", "hond.gif")};
+    for (const Vrucht& v : vruchten)
+        paden << programFile("Beeld", v.bestand);
+    return paden;
+}
+
 void FrmMenu::load()
 {
-    control<Picture>("imgMenu").load(programFile("Beeld", "boom.wmf"));
-    control<Picture>("imgMenu2").load(programFile("Beeld", "hond.gif"));
+    // Read while the start-up window showed, if it did.
+    const QStringList paden = beelden();
+    control<Picture>("imgMenu").setImage(takePicture(paden[0]));
+    control<Picture>("imgMenu2").setImage(takePicture(paden[1]));
     for (int n = 1; n <= 9; ++n)
-        control<Picture>(vruchtNaam(n)).load(programFile("Beeld", vruchten[n - 1].bestand));
+        control<Picture>(vruchtNaam(n)).setImage(takePicture(paden[n + 1]));
 
     TitelTeller = 0;
     TitelNaarRechts = true;
@@ -235,11 +248,9 @@ void FrmMenu::tmrTitel_Timer()
 
 void FrmMenu::tmrInfo_Timer()
 {
-    QWidget* info1 = control("imgInfo1");
-    QWidget* info2 = control("imgInfo2");
-    const bool wasZichtbaar = !info1->isHidden();
-    info1->setVisible(!wasZichtbaar);
-    info2->setVisible(wasZichtbaar);
+    const bool wasZichtbaar = !Info1->isHidden();
+    Info1->setVisible(!wasZichtbaar);
+    Info2->setVisible(wasZichtbaar);
 }
 
 void FrmMenu::BelangrijkeInfo()

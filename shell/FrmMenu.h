@@ -19,6 +19,9 @@ public:
 
     // Shows the existing menu again, as it was.
     static void toon();
+    // The pictures the load reads from the folder Beeld: the tree, the dog,
+    // then the fruits 1 to 9.
+    static QStringList beelden();
 
     // Driven only through Muziek.
     platform::MediaPlayer* mediaPlayer() const { return MediaPlayer1.get(); }
@@ -41,6 +44,9 @@ private:
     void imgSluiten_Click();
 
     std::unique_ptr<platform::MediaPlayer> MediaPlayer1;
+    // The blinking pair, found once: it ticks for as long as the menu lives.
+    QWidget* Info1 = nullptr;
+    QWidget* Info2 = nullptr;
     int TitelTeller = 0;
     bool TitelNaarRechts = true;
 };

@@ -4,15 +4,43 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 
+#include <alsa/asoundlib.h>
+
 #include <QDir>
 #include <QFileInfo>
+#include <QLoggingCategory>
+
+#include <cstdarg>
+#include <cstdio>
+#include <mutex>
 
 namespace platform {
 
 namespace {
 
+Q_LOGGING_CATEGORY(alsaLog, "tallimore.audio.alsa", QtWarningMsg)
+
+// Held while the device opens or closes, so that one thread's player never
+// sees it half open under another's.
+std::mutex g_mutex;
 int g_references = 0;
 bool g_open = false;
+
+// ALSA writes every failed probe to the terminal, eight lines on a machine
+// without a sound card. The program goes on without sound there; the lines
+// go to a logging category that is silent unless switched on.
+void alsaError(const char* file, int line, const char* function, int error, const char* format, ...)
+{
+    if (!alsaLog().isDebugEnabled())
+        return;
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    qCDebug(alsaLog, "%s:%d (%s) %s%s%s", file, line, function, text, error ? ": " : "",
+            error ? snd_strerror(error) : "");
+}
 
 void closeDevice()
 {
@@ -29,6 +57,8 @@ bool openDevice()
     // We are a guest in a Qt program: SDL must leave signals alone.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetMainReady();
+    // SDL loads the same libasound, so its probes report here too.
+    snd_lib_error_set_handler(&alsaError);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         return false;
     Mix_Init(MIX_INIT_MID);
@@ -49,6 +79,7 @@ bool openDevice()
 
 bool AudioDevice::acquire()
 {
+    std::lock_guard lock(g_mutex);
     if (!g_open && !openDevice())
         return false;
     ++g_references;
@@ -57,12 +88,14 @@ bool AudioDevice::acquire()
 
 void AudioDevice::release()
 {
+    std::lock_guard lock(g_mutex);
     if (g_references > 0 && --g_references == 0 && g_open)
         closeDevice();
 }
 
 bool AudioDevice::isOpen()
 {
+    std::lock_guard lock(g_mutex);
     return g_open;
 }
 

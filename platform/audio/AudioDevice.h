@@ -1,6 +1,7 @@
 #pragma once
 // The one SDL mixer device shared by the music and the sound players. It
-// opens on the first use and closes when the last player lets go of it.
+// opens on the first use and closes when the last player lets go of it, so
+// that nothing runs while nothing sounds. Safe to use from any thread.
 #include <QString>
 #include <QStringList>
 

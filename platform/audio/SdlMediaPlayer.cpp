@@ -1,6 +1,7 @@
 #include "platform/audio/SdlMediaPlayer.h"
 
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioWorker.h"
 
 #define SDL_MAIN_HANDLED
 #include <SDL.h>
@@ -9,12 +10,30 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <atomic>
+#include <mutex>
+
 namespace platform {
 
 namespace {
 
-// SDL_mixer plays one piece of music at a time; this is whose it is.
-Mix_Music* g_current = nullptr;
+// SDL_mixer plays one piece of music at a time, whichever player asked for
+// it. This is what the interface asked for last. Nobody calls SDL while
+// holding the mutex: the mixer calls tuneEnded() holding its own lock.
+struct Request {
+    quint64 number = 0;
+    const SdlMediaPlayer* owner = nullptr; // nullptr: silence
+    QByteArray path;
+};
+std::mutex g_mutex;
+Request g_request;
+quint64 g_over = 0;     // the last request whose tune ended or could not play
+quint64 g_sounding = 0; // the request whose tune SDL_mixer has
+
+// The worker's own: the tune it loaded and its hold on the device.
+Mix_Music* g_music = nullptr;
+bool g_holdsDevice = false;
+std::atomic<bool> g_halting{false};
 
 bool needsSoundFont(const QString& path)
 {
@@ -23,13 +42,118 @@ bool needsSoundFont(const QString& path)
            || suffix == QLatin1String("rmi");
 }
 
+void settle();
+
+// SDL_mixer's word that the music stopped: at its end on the audio thread,
+// or inside our own halt on the worker.
+void tuneEnded()
+{
+    if (g_halting)
+        return;
+    {
+        std::lock_guard lock(g_mutex);
+        g_over = g_sounding;
+    }
+    AudioWorker::post(settle);
+}
+
+void dropTune()
+{
+    if (!g_music)
+        return;
+    g_halting = true;
+    Mix_HaltMusic();
+    g_halting = false;
+    Mix_FreeMusic(g_music);
+    g_music = nullptr;
+    std::lock_guard lock(g_mutex);
+    g_sounding = 0;
+}
+
+// Loads and plays the wanted tune; false when it cannot play. A request
+// that came in meanwhile wins: its own settle() follows.
+bool startTune(const Request& wanted)
+{
+    if (needsSoundFont(QFile::decodeName(wanted.path)) && findSoundFont().isEmpty())
+        return false;
+    if (!g_holdsDevice)
+        g_holdsDevice = AudioDevice::acquire();
+    if (!g_holdsDevice)
+        return false;
+    Mix_HookMusicFinished(&tuneEnded);
+    Mix_Music* music = Mix_LoadMUS(wanted.path.constData());
+    if (!music)
+        return false;
+    bool superseded = false;
+    {
+        std::lock_guard lock(g_mutex);
+        superseded = g_request.number != wanted.number;
+        if (!superseded)
+            g_sounding = wanted.number;
+    }
+    if (superseded) {
+        Mix_FreeMusic(music);
+        return true;
+    }
+    // Once through, from the start (no loops): the menu watches playState()
+    // for the end and decides what follows.
+    if (Mix_PlayMusic(music, 0) != 0) {
+        Mix_FreeMusic(music);
+        std::lock_guard lock(g_mutex);
+        g_sounding = 0;
+        return false;
+    }
+    g_music = music;
+    return true;
+}
+
+// Brings what sounds in line with the last request.
+void settle()
+{
+    Request wanted;
+    bool over = false;
+    bool current = false;
+    {
+        std::lock_guard lock(g_mutex);
+        wanted = g_request;
+        over = g_over == wanted.number;
+        current = g_music && g_sounding == wanted.number;
+    }
+    const bool wantsTune = wanted.owner && !over;
+    if (wantsTune && current)
+        return;
+    dropTune();
+    if (wantsTune && !startTune(wanted)) {
+        std::lock_guard lock(g_mutex);
+        g_over = wanted.number;
+    }
+    if (g_music || !g_holdsDevice)
+        return;
+    {
+        // A newer request follows with its own settle(), which may want
+        // the device again at once.
+        std::lock_guard lock(g_mutex);
+        if (g_request.number != wanted.number)
+            return;
+    }
+    AudioDevice::release();
+    g_holdsDevice = false;
+}
+
+void ask(const SdlMediaPlayer* owner, const QByteArray& path)
+{
+    {
+        std::lock_guard lock(g_mutex);
+        g_request = Request{g_request.number + 1, owner, path};
+    }
+    AudioWorker::post(settle);
+}
+
 } // namespace
 
 SdlMediaPlayer::~SdlMediaPlayer()
 {
     stop();
-    if (m_holdsDevice)
-        AudioDevice::release();
 }
 
 void SdlMediaPlayer::setFileName(const QString& path)
@@ -44,46 +168,41 @@ QString SdlMediaPlayer::fileName() const
 
 void SdlMediaPlayer::play()
 {
-    stop();
-    if (m_fileName.isEmpty() || !QFileInfo(m_fileName).isFile())
-        return;
-    if (needsSoundFont(m_fileName) && findSoundFont().isEmpty())
-        return;
-    if (!m_holdsDevice) {
-        m_holdsDevice = AudioDevice::acquire();
-        if (!m_holdsDevice)
-            return;
-    }
-    m_music = Mix_LoadMUS(QFile::encodeName(m_fileName).constData());
-    if (!m_music)
-        return;
-    // Once through, from the start (no loops): the menu watches playState()
-    // for the end and decides what follows.
-    if (Mix_PlayMusic(m_music, 0) != 0) {
-        Mix_FreeMusic(m_music);
-        m_music = nullptr;
+    // Whatever played stops first, also when this file cannot play.
+    if (m_fileName.isEmpty() || !QFileInfo(m_fileName).isFile()) {
+        stop();
         return;
     }
-    g_current = m_music;
+    ask(this, QFile::encodeName(m_fileName));
 }
 
 void SdlMediaPlayer::stop()
 {
-    if (!m_music)
-        return;
-    if (g_current == m_music) {
-        Mix_HaltMusic();
-        g_current = nullptr;
+    {
+        // Another player's tune is not ours to stop.
+        std::lock_guard lock(g_mutex);
+        if (g_request.owner != this)
+            return;
     }
-    Mix_FreeMusic(m_music);
-    m_music = nullptr;
+    ask(nullptr, {});
 }
 
 int SdlMediaPlayer::playState() const
 {
-    if (m_music && g_current == m_music && Mix_PlayingMusic())
-        return Playing;
-    return Stopped;
+    std::lock_guard lock(g_mutex);
+    return g_request.owner == this && g_over != g_request.number ? Playing : Stopped;
+}
+
+void SdlMediaPlayer::prepare()
+{
+    AudioWorker::post([] {
+        QFile font(findSoundFont());
+        if (!font.open(QIODevice::ReadOnly))
+            return;
+        QByteArray block(1 << 20, Qt::Uninitialized);
+        while (font.read(block.data(), block.size()) > 0) {
+        }
+    });
 }
 
 } // namespace platform

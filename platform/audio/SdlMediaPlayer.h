@@ -1,9 +1,13 @@
 #pragma once
 // Background music through SDL_mixer; MIDI is synthesised by FluidSynth with
 // the General MIDI soundfont found on the system.
+//
+// The player never makes its caller wait: play() and stop() hand the work
+// (opening the device, loading the tune, closing the device) to the audio
+// worker and return at once. A tune counts as playing from its play() until
+// it is stopped, has played to its end, or turns out to be unplayable. The
+// device is open only while a tune sounds.
 #include "platform/audio/MediaPlayer.h"
-
-struct _Mix_Music;
 
 namespace platform {
 
@@ -20,10 +24,12 @@ public:
     void stop() override;
     int playState() const override;
 
+    // Reads the soundfont through once, off the interface thread, so that
+    // the first tune's load finds it in memory and not on the disk.
+    static void prepare();
+
 private:
     QString m_fileName;
-    _Mix_Music* m_music = nullptr;
-    bool m_holdsDevice = false;
 };
 
 } // namespace platform

@@ -10,28 +10,20 @@
 
 namespace platform {
 
-SdlSoundPlayer::~SdlSoundPlayer()
-{
-    if (m_holdsDevice)
-        AudioDevice::release();
-}
-
 void SdlSoundPlayer::playWave(const QByteArray& wave)
 {
     // Smaller than a RIFF header with one chunk: nothing to play.
     if (wave.size() < 44)
         return;
-    if (!m_holdsDevice) {
-        m_holdsDevice = AudioDevice::acquire();
-        if (!m_holdsDevice)
-            return;
-    }
+    // Held only while the sound plays: a silent device would go on waking up.
+    if (!AudioDevice::acquire())
+        return;
     SDL_RWops* memory = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
-    if (!memory)
+    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+    if (!chunk) {
+        AudioDevice::release();
         return;
-    Mix_Chunk* chunk = Mix_LoadWAV_RW(memory, 1);
-    if (!chunk)
-        return;
+    }
 
     int frequency = 0, channels = 0;
     Uint16 format = 0;
@@ -50,6 +42,7 @@ void SdlSoundPlayer::playWave(const QByteArray& wave)
         Mix_HaltChannel(channel);
     }
     Mix_FreeChunk(chunk);
+    AudioDevice::release();
 }
 
 } // namespace platform

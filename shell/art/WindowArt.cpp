@@ -298,4 +298,18 @@ QImage achtergrondInfo()
     return image;
 }
 
+QImage programmaIcoon(int size)
+{
+    QImage image = canvas(size, size);
+    Paint p(image);
+    // Drawn on a 100 x 100 grid, so that every size shows the same owl.
+    p.scale(size / 100.0, size / 100.0);
+    const double rim = std::max(2.2, 150.0 / size);
+    inked(p, rounded(QRectF(3, 3, 94, 94), 20), QColor(0xFF, 0xFD, 0xF2), rim);
+    owl(p, QRectF(13, 9, 74, 84));
+    if (size >= 32)
+        star(p, {86, 16}, 7, QColor(0xFF, 0xD2, 0x3A), 10);
+    return image;
+}
+
 } // namespace art

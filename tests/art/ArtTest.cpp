@@ -238,6 +238,27 @@ TEST(FrameArt, PupilIsADarkGreyDiscWithTransparentCorners)
     EXPECT_LT(centre.hslSaturation(), 40);
 }
 
+TEST(WindowArt, TheProgramsIconIsTheOwlOnACardAtEverySize)
+{
+    for (int size : {16, 24, 48, 256}) {
+        SCOPED_TRACE(size);
+        const QImage icon = art::programmaIcoon(size);
+        ASSERT_EQ(icon.size(), QSize(size, size));
+        // Round corners on a clear ground; the card and the owl fill the rest.
+        EXPECT_LT(qAlpha(icon.pixel(0, 0)), 16);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 2)), 255);
+        EXPECT_EQ(qAlpha(icon.pixel(size / 2, size / 12)), 255);
+        // The owl's purple body is there, not only the card.
+        int purple = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb c = icon.pixel(x, y);
+                purple += qBlue(c) > qGreen(c) + 40 && qRed(c) > qGreen(c) + 20;
+            }
+        EXPECT_GT(purple, size * size / 16);
+    }
+}
+
 TEST(WindowArt, BlinkingInfoPicturesDiffer)
 {
     EXPECT_NE(art::icoonInfo1(), art::icoonInfo2());

@@ -1,10 +1,13 @@
 // The SDL music and sound players. Real output goes through SDL's disk audio
 // driver, which writes the mixed samples to a file as fast as it can.
 #include "platform/audio/AudioDevice.h"
+#include "platform/audio/AudioWorker.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
 #include "tools/midi/Arranger.h"
 #include "tools/midi/Tunes.h"
+
+#include <dlfcn.h>
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -18,6 +21,7 @@
 #include <QtEndian>
 
 #include <chrono>
+#include <thread>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
@@ -27,6 +31,7 @@
 namespace {
 
 using platform::AudioDevice;
+using platform::AudioWorker;
 
 // 44.1 kHz, 16-bit stereo, as the device is opened.
 constexpr qint64 kBytesPerSecond = 44100 * 2 * 2;
@@ -125,6 +130,70 @@ QByteArray sineWave(double seconds, int rate = 22050)
     return wav + pcm;
 }
 
+// Holds every opening of the soundfont up, as a slow disk would, until the
+// test lets go, and notes on which thread it came. Gives way by itself after
+// the hang limit, so that a player that loads on its caller's thread fails
+// the test instead of hanging it.
+class HeldSoundFont {
+public:
+    HeldSoundFont()
+    {
+        std::lock_guard lock(s_mutex);
+        s_font = QFile::encodeName(platform::findSoundFont());
+        s_holder = std::this_thread::get_id();
+        s_held = true;
+        s_reached = s_gaveWay = s_onHolder = false;
+    }
+    ~HeldSoundFont()
+    {
+        {
+            std::lock_guard lock(s_mutex);
+            s_held = false;
+        }
+        s_changed.notify_all();
+    }
+    HeldSoundFont(const HeldSoundFont&) = delete;
+    HeldSoundFont& operator=(const HeldSoundFont&) = delete;
+
+    bool waitUntilReached()
+    {
+        std::unique_lock lock(s_mutex);
+        return s_changed.wait_for(lock, kHangLimit, [] { return s_reached; });
+    }
+    bool gaveWay()
+    {
+        std::lock_guard lock(s_mutex);
+        return s_gaveWay;
+    }
+    bool openedOnThisThread()
+    {
+        std::lock_guard lock(s_mutex);
+        return s_onHolder;
+    }
+
+    // Every fopen of the test program passes here on its way to the C library.
+    static void opening(const char* path)
+    {
+        std::unique_lock lock(s_mutex);
+        if (!s_held || path == nullptr || s_font != path)
+            return;
+        s_reached = true;
+        s_onHolder = s_onHolder || std::this_thread::get_id() == s_holder;
+        s_changed.notify_all();
+        if (!s_changed.wait_for(lock, kHangLimit, [] { return !s_held; })) {
+            s_gaveWay = true;
+            s_held = false;
+        }
+    }
+
+private:
+    static inline std::mutex s_mutex;
+    static inline std::condition_variable s_changed;
+    static inline QByteArray s_font;
+    static inline std::thread::id s_holder;
+    static inline bool s_held = false, s_reached = false, s_gaveWay = false, s_onHolder = false;
+};
+
 TEST(AudioSoundFont, SearchPrefersTheGeneralMidiLinkThenKnownNames)
 {
     struct Case {
@@ -200,6 +269,10 @@ protected:
     }
     void TearDown() override
     {
+        // The players are gone: the worker closes the device before the
+        // next test may open it elsewhere.
+        EXPECT_TRUE(AudioWorker::waitUntilDone(kHangLimit));
+        EXPECT_FALSE(AudioDevice::isOpen());
         qunsetenv("SDL_AUDIODRIVER");
         qunsetenv("SDL_DISKAUDIOFILE");
         qunsetenv("SDL_DISKAUDIODELAY");
@@ -211,6 +284,18 @@ protected:
     {
         QFile f(m_output);
         return f.open(QIODevice::ReadOnly) ? f.read(maxBytes) : QByteArray();
+    }
+
+    // Whatever was asked of the players has been done.
+    static bool settled() { return AudioWorker::waitUntilDone(kHangLimit); }
+
+    static midi::TuneSpec shortTune(const char* fileName)
+    {
+        midi::TuneSpec tune;
+        tune.fileName = fileName;
+        tune.meterNumerator = 2;
+        tune.form = {{"C5/8 E5 G5 C6", "", 0, ""}};
+        return tune;
     }
 
     QString writeTune(const midi::TuneSpec& tune)
@@ -234,10 +319,11 @@ TEST_F(AudioDiskDriver, MediaPlayerRendersAGeneratedTune)
         platform::SdlMediaPlayer player;
         player.setFileName(tune);
         player.play();
-        ASSERT_TRUE(AudioDevice::isOpen());
         EXPECT_EQ(player.playState(), 2);
-        // The driver wrote silence while the tune was loading; what comes
-        // after is the music. Two seconds of it come out in far less time.
+        ASSERT_TRUE(settled());
+        ASSERT_TRUE(AudioDevice::isOpen());
+        // What the driver writes from here on is the music. Two seconds of
+        // it come out in far less time.
         MixWatcher watcher;
         start = outputSize();
         EXPECT_TRUE(watcher.waitUntil(
@@ -246,6 +332,7 @@ TEST_F(AudioDiskDriver, MediaPlayerRendersAGeneratedTune)
         player.stop();
         EXPECT_EQ(player.playState(), 0);
     }
+    ASSERT_TRUE(settled());
     EXPECT_FALSE(AudioDevice::isOpen());
     const QByteArray samples = output(start + 2 * kBytesPerSecond).mid(start & ~qint64(3));
     EXPECT_GT(peakOf(samples), 1000) << "only silence was written";
@@ -255,15 +342,9 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
 {
     if (platform::findSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    midi::TuneSpec shortTune;
-    shortTune.fileName = "short.mid";
-    shortTune.meterNumerator = 2;
-    shortTune.form = {{"C5/8 E5 G5 C6", "", 0, ""}};
-    midi::TuneSpec other = shortTune;
-    other.fileName = "other.mid";
-
+    const midi::TuneSpec other = shortTune("other.mid");
     platform::SdlMediaPlayer first, second;
-    first.setFileName(writeTune(shortTune));
+    first.setFileName(writeTune(shortTune("short.mid")));
     second.setFileName(writeTune(other));
     first.play();
     ASSERT_EQ(first.playState(), 2);
@@ -272,7 +353,9 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     EXPECT_EQ(second.playState(), 2);
     // Half a second of music. The driver keeps writing silence after the
     // end, so a tune still playing long after its length has been rendered
-    // is looping; that is told from the output, not from the clock.
+    // is looping; that is told from the output, not from the clock. The
+    // count starts once the tune is loaded.
+    ASSERT_TRUE(settled());
     MixWatcher watcher;
     const qint64 wellPastTheEnd = qint64((midi::durationSeconds(other) + 5) * kBytesPerSecond);
     EXPECT_TRUE(watcher.waitUntil([&] { return second.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
@@ -285,24 +368,85 @@ TEST_F(AudioDiskDriver, MediaPlayerStopsAtTheEndAndOneTunePlaysAtATime)
     EXPECT_EQ(second.playState(), 2);
 }
 
+TEST_F(AudioDiskDriver, MediaPlayerLeavesTheDeviceClosedOnceTheTuneHasEnded)
+{
+    if (platform::findSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    const midi::TuneSpec tune = shortTune("short.mid");
+    platform::SdlMediaPlayer player;
+    player.setFileName(writeTune(tune));
+    player.play();
+    ASSERT_TRUE(settled());
+    MixWatcher watcher;
+    const qint64 wellPastTheEnd = qint64((midi::durationSeconds(tune) + 5) * kBytesPerSecond);
+    ASSERT_TRUE(watcher.waitUntil([&] { return player.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
+                                  kHangLimit));
+    ASSERT_EQ(player.playState(), 0);
+    // Nothing sounds, so nothing may keep waking up: no device, no SDL audio
+    // thread, no worker.
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(AudioDevice::isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    // Switched on again, it plays from the start.
+    player.play();
+    EXPECT_EQ(player.playState(), 2);
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(AudioDevice::isOpen() || player.playState() == 0);
+}
+
+TEST_F(AudioDiskDriver, ATuneChangeDoesNotWaitForTheSoundfont)
+{
+    if (platform::findSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    platform::SdlMediaPlayer player;
+    player.setFileName(writeTune(midi::tuneKesh()));
+    player.play();
+    ASSERT_TRUE(settled());
+
+    midi::TuneSpec next = midi::tuneKesh();
+    next.fileName = "next.mid";
+    const QString nextTune = writeTune(next);
+    {
+        HeldSoundFont held;
+        // The music frame's O.K.: stop, the new file, play.
+        player.stop();
+        EXPECT_EQ(player.playState(), 0);
+        player.setFileName(nextTune);
+        player.play();
+        EXPECT_EQ(player.playState(), 2) << "asked for, so playing";
+        // Here the new tune's soundfont is still on its way.
+        EXPECT_TRUE(held.waitUntilReached()) << "the new tune never loaded the soundfont";
+        EXPECT_FALSE(held.gaveWay()) << "the tune change waited for the soundfont";
+        EXPECT_FALSE(held.openedOnThisThread());
+    }
+    ASSERT_TRUE(settled());
+    EXPECT_TRUE(AudioDevice::isOpen());
+    EXPECT_EQ(player.playState(), 2);
+
+    // What the driver writes now is the new tune.
+    MixWatcher watcher;
+    const qint64 start = outputSize();
+    EXPECT_TRUE(watcher.waitUntil([&] { return watcher.bytes() >= kBytesPerSecond + 2 * kBufferBytes; },
+                                  kHangLimit));
+    EXPECT_GT(peakOf(output(start + kBytesPerSecond).mid(start & ~qint64(3))), 1000);
+}
+
 TEST_F(AudioDiskDriver, SoundPlayerPlaysAWaveFromMemoryAndReturns)
 {
     QElapsedTimer timer;
     timer.start();
-    {
-        platform::SdlSoundPlayer sound;
-        sound.playWave(sineWave(0.25));
-        EXPECT_LT(timer.elapsed(), 2000);
-        EXPECT_TRUE(AudioDevice::isOpen());
-
-        // Broken images come back at once and play nothing.
-        timer.restart();
-        sound.playWave(QByteArray());
-        sound.playWave(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(64, 'x'));
-        EXPECT_LT(timer.elapsed(), 200);
-    }
-    EXPECT_FALSE(AudioDevice::isOpen());
+    platform::SdlSoundPlayer sound;
+    sound.playWave(sineWave(0.25));
+    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_FALSE(AudioDevice::isOpen()) << "the device stays open after the sound";
     EXPECT_GT(peakOf(output(kBytesPerSecond * 60)), 3000);
+
+    // Broken images come back at once and play nothing.
+    timer.restart();
+    sound.playWave(QByteArray());
+    sound.playWave(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(64, 'x'));
+    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_FALSE(AudioDevice::isOpen());
 }
 
 TEST_F(AudioDiskDriver, PlayersShareOneDevice)
@@ -312,11 +456,37 @@ TEST_F(AudioDiskDriver, PlayersShareOneDevice)
         platform::SdlMediaPlayer music;
         music.setFileName(writeTune(midi::tuneKesh()));
         music.play();
+        ASSERT_TRUE(settled());
         sound.playWave(sineWave(0.05));
-        EXPECT_TRUE(AudioDevice::isOpen());
+        EXPECT_TRUE(AudioDevice::isOpen()) << "closed under the music";
+        EXPECT_EQ(music.playState(), 2);
     }
-    EXPECT_TRUE(AudioDevice::isOpen()) << "closed under the sound player";
+    ASSERT_TRUE(settled());
+    EXPECT_FALSE(AudioDevice::isOpen());
+    // Without music the sound opens the device for itself.
     sound.playWave(sineWave(0.05));
+    EXPECT_GT(peakOf(output(kBytesPerSecond * 60)), 3000);
 }
 
 } // namespace
+
+// FluidSynth opens the soundfont with fopen, SDL with fopen64. The test
+// program's own definitions come before the C library's for every library.
+namespace {
+using OpenFunction = FILE* (*)(const char*, const char*);
+OpenFunction library(const char* name) { return reinterpret_cast<OpenFunction>(dlsym(RTLD_NEXT, name)); }
+} // namespace
+
+extern "C" FILE* fopen(const char* path, const char* mode)
+{
+    static const OpenFunction real = library("fopen");
+    HeldSoundFont::opening(path);
+    return real(path, mode);
+}
+
+extern "C" FILE* fopen64(const char* path, const char* mode)
+{
+    static const OpenFunction real = library("fopen64");
+    HeldSoundFont::opening(path);
+    return real(path, mode);
+}

@@ -1,6 +1,7 @@
 // Loading pictures from disk: GIF first frames, our WMF files, names in any
 // letter case, and files that are missing or not pictures at all.
 #include "platform/pictures/Pictures.h"
+#include "platform/pictures/ReadAhead.h"
 #include "tools/wmf/WmfWriter.h"
 
 #include <gtest/gtest.h>
@@ -152,4 +153,19 @@ TEST_F(PicturesLoad, MissingOrBrokenFilesGiveNullImages)
     EXPECT_TRUE(platform::loadPicture(dir.filePath("bestaat_niet.gif")).isNull());
     EXPECT_TRUE(platform::loadPicture(QString()).isNull());
     EXPECT_TRUE(platform::loadPicture(dir.path()).isNull()); // a folder
+}
+
+TEST_F(PicturesLoad, ReadAheadHandsOverWhatWasReadAndReadsAgainWhatChanged)
+{
+    const QString same = write("zelfde.gif", makeGif(2, 2, {0}));
+    const QString changed = write("anders.gif", makeGif(3, 3, {1}));
+    const QString missing = dir.filePath("weg.gif");
+    platform::readPicturesAhead({same, changed, missing});
+    EXPECT_EQ(platform::takePicture(same).size(), QSize(2, 2));
+    write("anders.gif", makeGif(4, 5, {2})); // after it was read
+    EXPECT_EQ(platform::takePicture(changed).size(), QSize(4, 5));
+    EXPECT_TRUE(platform::takePicture(missing).isNull());
+    // Once taken, or never read ahead: straight from the file.
+    EXPECT_EQ(platform::takePicture(same).size(), QSize(2, 2));
+    EXPECT_EQ(platform::takePicture(write("later.gif", makeGif(6, 1, {3}))).size(), QSize(6, 1));
 }

@@ -5,6 +5,7 @@
 #include "shell/SharedValues.h"
 
 #include <QFontInfo>
+#include <QIcon>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -40,6 +41,17 @@ TEST(StartUp, HandsOverToTheMenuAfter3000ms)
     EXPECT_TRUE(program.shown("frmMenu"));
     EXPECT_FALSE(program.exists("frmIntro"));
     program.screenshot("frmMenu", "menu.png");
+}
+
+TEST(StartUp, TheStartUpWindowAndTheMenuShowTheProgramsIcon)
+{
+    Program program;
+    const QIcon icon = program.window("frmIntro")->windowIcon();
+    ASSERT_FALSE(icon.isNull());
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(16, 16)));
+    EXPECT_TRUE(icon.availableSizes().contains(QSize(64, 64)));
+    program.advance(3000);
+    EXPECT_EQ(program.window("frmMenu")->windowIcon().cacheKey(), icon.cacheKey());
 }
 
 TEST(StartUp, ShowsTheProgramsNameAndVersion)
