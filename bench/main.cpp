@@ -1,8 +1,10 @@
 // Start-up figures: first paint of the start-up window, the menu's load
-// (all its pictures from files), resident memory with the menu open, and the
-// opening of a calculator (its pictures and sounds from files).
-// Prints the figures; sets no threshold.
+// (all its pictures from files), resident memory with the menu open, the
+// opening of a calculator (its pictures and sounds from files) and the cat
+// of exercise 5 split into its frames. Prints the figures; sets no threshold.
+#include "animgif/AnimGif.h"
 #include "app/Program.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
@@ -74,11 +76,25 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     const qint64 calculatorMs = calculatorOpen.elapsed();
 
+    // The cat as window 5 loads it, into an array like its imgAnimGif.
+    platform::Window catWindow(QStringLiteral("frmKater"));
+    catWindow.add<platform::Picture>(QStringLiteral("imgAnimGif"), 0).place(5400, 5280, 2295, 3060).stretch();
+    QElapsedTimer catLoad;
+    catLoad.start();
+    const bool catLoaded = animgif::LaadAnimGif(platform::programFile(QStringLiteral("Beeld2"), QStringLiteral("kater.gif")),
+                                                catWindow, QStringLiteral("imgAnimGif"));
+    const qint64 catMs = catLoad.elapsed();
+
     std::printf("start to first paint of frmIntro: %lld ms\n", static_cast<long long>(firstPaint));
     std::printf("menu load (all pictures from files): %lld ms\n", static_cast<long long>(menuMs));
     std::printf("resident memory with the menu open: %ld KiB\n", menuKiB);
     std::printf("calculator opening (pictures and sounds from files): %lld ms\n",
                 static_cast<long long>(calculatorMs));
+    if (catLoaded)
+        std::printf("LaadAnimGif on kater.gif: %lld ms, %d frames\n", static_cast<long long>(catMs),
+                    animgif::LaatsteBeeld + 1);
+    else
+        std::printf("LaadAnimGif on kater.gif failed\n");
     std::fflush(stdout);
     std::_Exit(0);
 }

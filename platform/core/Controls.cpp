@@ -110,6 +110,24 @@ bool isWindowedControl(const QWidget& control)
              || dynamic_cast<const Shape*>(&control) || dynamic_cast<const Line*>(&control));
 }
 
+void copyDisplaySettings(const QWidget& from, QWidget& to)
+{
+    to.setGeometry(from.geometry());
+    to.setFont(from.font());
+    to.setPalette(from.palette());
+    to.setAutoFillBackground(from.autoFillBackground());
+    to.setEnabled(from.isEnabled());
+    to.setToolTip(from.toolTip());
+    auto* fromPicture = dynamic_cast<const Picture*>(&from);
+    if (auto* picture = dynamic_cast<Picture*>(&to); picture && fromPicture)
+        picture->stretch(fromPicture->isStretched());
+    auto* fromLabel = qobject_cast<const QLabel*>(&from);
+    if (auto* label = qobject_cast<QLabel*>(&to); label && fromLabel) {
+        label->setAlignment(fromLabel->alignment());
+        label->setWordWrap(fromLabel->wordWrap());
+    }
+}
+
 void setForeColor(QWidget& w, QColor colour)
 {
     setPaletteColour(w, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, colour);

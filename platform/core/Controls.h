@@ -33,6 +33,10 @@ int controlIndex(const QWidget& control);
 // Controls with a window of their own lie over labels and pictures.
 bool isWindowedControl(const QWidget& control);
 
+// What a new element of a control array takes over from element 0: place,
+// size, font, colours, enabled state, tip and its kind's display settings.
+void copyDisplaySettings(const QWidget& from, QWidget& to);
+
 void setForeColor(QWidget& w, QColor colour);
 void setBackColor(QWidget& w, QColor colour);
 void setFontOf(QWidget& w, double points, bool bold, bool underline = false);

@@ -69,6 +69,27 @@ QWidget* Window::control(const QString& name, int index) const
 
 Timer* Window::timer(const QString& name) const { return findChild<Timer*>(name); }
 
+int Window::elementCount(const QString& name) const
+{
+    int count = 0;
+    for (QWidget* w : findChildren<QWidget*>(name))
+        if (controlIndex(*w) >= 0)
+            ++count;
+    return count;
+}
+
+void Window::removeElement(const QString& name, int index)
+{
+    QWidget* element = control(name, index);
+    if (element == nullptr)
+        return;
+    // Gone at once for every lookup; destroyed after the current event, which
+    // may be one of its own.
+    nameControl(*element, QString(), -1);
+    element->hide();
+    element->deleteLater();
+}
+
 void Window::showWindow()
 {
     if (kind_ == Kind::StartUp) {

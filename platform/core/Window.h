@@ -59,6 +59,24 @@ public:
     // Finds a control by name (and index); nullptr when there is none.
     QWidget* control(const QString& name, int index = -1) const;
     Timer* timer(const QString& name) const;
+
+    // Control arrays at run time. An element added takes element 0's place,
+    // size and display settings and starts hidden; removing one leaves the
+    // indices of the others as they are. Adding an index that exists, or to
+    // an array without element 0, is a fault of the program itself.
+    int elementCount(const QString& name) const;
+    template <class C>
+    C& addElement(const QString& name, int index)
+    {
+        C& first = control<C>(name, 0);
+        if (control(name, index) != nullptr)
+            qFatal("%s already has %s(%d)", qPrintable(objectName()), qPrintable(name), index);
+        C& element = addTo<C>(*first.parentWidget(), name, index);
+        copyDisplaySettings(first, element);
+        element.setVisible(false);
+        return element;
+    }
+    void removeElement(const QString& name, int index);
     // The control of that name as its own kind; the window must have it.
     template <class C>
     C& control(const QString& name, int index = -1) const

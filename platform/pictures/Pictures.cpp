@@ -71,7 +71,15 @@ QImage loadPicture(const QString& path)
         QFile file(real);
         if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
             return {};
-        const QByteArray bytes = file.read(kMaxPictureBytes + 1);
+        return loadPictureData(file.read(kMaxPictureBytes + 1));
+    } catch (...) {
+        return {};
+    }
+}
+
+QImage loadPictureData(const QByteArray& bytes)
+{
+    try {
         if (bytes.size() > kMaxPictureBytes)
             return {};
         if (bytes.startsWith("GIF8"))

@@ -15,4 +15,7 @@ QString findFileIgnoringCase(const QString& path);
 // missing, unreadable or broken; never throws.
 QImage loadPicture(const QString& path);
 
+// The same for a picture already in memory: the bytes that the file holds.
+QImage loadPictureData(const QByteArray& bytes);
+
 } // namespace platform

@@ -85,6 +85,20 @@ TEST_F(PicturesLoad, GifWithoutTrailerEndingInExtensionStart)
     EXPECT_EQ(QColor(image.pixel(2, 2)), QColor(Qt::green));
 }
 
+// The last frame file of an animated GIF stops before its image's
+// terminator; the bytes in memory load as the file would.
+TEST_F(PicturesLoad, GifInMemoryAlsoWithoutItsLastTerminator)
+{
+    QByteArray gif = makeGif(5, 4, {1});
+    EXPECT_EQ(platform::loadPictureData(gif), platform::loadPicture(write("blauw.gif", gif)));
+    gif.chop(2);
+    const QImage image = platform::loadPictureData(gif);
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(image.size(), QSize(5, 4));
+    EXPECT_EQ(QColor(image.pixel(4, 3)), QColor(Qt::blue));
+    EXPECT_TRUE(platform::loadPictureData(QByteArray()).isNull());
+}
+
 TEST_F(PicturesLoad, NamesMatchInAnyLetterCase)
 {
     const QString real = write("goed.gif", makeGif(3, 3, {1}));
