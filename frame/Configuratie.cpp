@@ -139,7 +139,7 @@ const std::array<Configuratie, 9>& rijen()
             tijdKader("fraInstellen5", 4680, 855),
             {"fraInstellen2", "kies de bewerking", 5520, 855,
              {{"opt7", "+", 120, 360, 735, true}, {"opt8", "-", 960, 360, 735, false},
-              {"opt9", "gemengd", 1800, 360, 1575, false}}},
+              {"opt9", "gemengd", 1800, 360, 1815, false}}},
             {"fraInstellen3", "kies het maximaal getal", 6360, 975,
              {{"opt1", "20", 120, 360, 735, true}, {"opt2", "50", 960, 360, 735, false},
               {"opt3", "99", 1800, 360, 690, false}}},
