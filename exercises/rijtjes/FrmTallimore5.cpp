@@ -181,6 +181,8 @@ void FrmTallimore5::cmdOpnieuw_Click()
     aan("cmdVolgende");
     NieuweReeks();
     RijTonen();
+    // The button that had the focus is gone: typing goes on in the answer box.
+    geefFocus("txtAntwoord");
 }
 
 void FrmTallimore5::InstellenOpenen()

@@ -437,6 +437,8 @@ TEST_F(Rijtjesvenster, AWholeSeriesOfRowsThenOnlyOpnieuw)
     klik("cmdOpnieuw");
     EXPECT_TRUE(rijZichtbaar());
     EXPECT_TRUE(aan("txtAntwoord"));
+    // The child types straight on, as after "Starten".
+    EXPECT_EQ(program.focusedName(w), "txtAntwoord");
     EXPECT_EQ(tekst("txtAantalOefn"), "1");
     EXPECT_EQ(tekst("lblJuist"), "0");
     EXPECT_EQ(tekst("lblNiveau"), "0 %");
