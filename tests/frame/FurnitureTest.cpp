@@ -56,12 +56,14 @@ TEST_P(Openen, ShowsItsDefaults)
     EXPECT_EQ(program.caption(w), o.caption);
     EXPECT_EQ(tekst("lblNiveau"), "0 %");
     EXPECT_EQ(tekst("lblScore2"), "10");
-    if (o.niveau)
+    if (o.niveau) {
         EXPECT_EQ(tekst("lblNiveau2"), o.niveau);
+    }
     EXPECT_TRUE(program.timerRunning(w, "tmrOgen1"));
     EXPECT_TRUE(program.timerRunning(w, "tmrOgen2"));
-    if (program.window(w)->timer("tmrTijd"))
+    if (program.window(w)->timer("tmrTijd")) {
         EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
+    }
     EXPECT_TRUE(program.as<platform::OptionButton>(w, "opt10").isChecked());
     EXPECT_FALSE(zichtbaar("fraInstellen"));
 
@@ -71,11 +73,11 @@ TEST_P(Openen, ShowsItsDefaults)
         EXPECT_EQ(program.twips(w, o.iconen[i]).topLeft(), QPoint(480 + 720 * i, y)) << o.iconen[i].toStdString();
     }
     EXPECT_EQ(program.twips(w, "shpInstellen").width(), 720 * o.iconen.size() + 135);
-    for (const QString& knop : {"cmdStarten", "cmdVolgende", "cmdControle", "cmdOpnieuw", "cmdPauze"}) {
+    for (const char* knop : {"cmdStarten", "cmdVolgende", "cmdControle", "cmdOpnieuw", "cmdPauze"}) {
         if (!program.window(w)->control(knop))
             continue;
         const bool bruikbaar = zichtbaar(knop) && aan(knop);
-        EXPECT_EQ(bruikbaar, o.knoppen.contains(knop)) << knop.toStdString();
+        EXPECT_EQ(bruikbaar, o.knoppen.contains(knop)) << knop;
     }
     EXPECT_FALSE(program.window(w)->control<platform::Picture>("imgTallimore").image().isNull());
     EXPECT_FALSE(program.window(w)->control<platform::Picture>("imgGoed").image().isNull());
@@ -106,8 +108,9 @@ TEST_F(Sluiten, TheCloseIconWritesTheWindowsRowAndBringsTheMenuBack)
         const bool delen = r.venster == 8;
         EXPECT_EQ(cel(r.juist), delen ? "5" : "1") << r.venster;
         EXPECT_EQ(cel(r.fout), delen ? "5" : "1") << r.venster;
-        if (r.niveau)
+        if (r.niveau) {
             EXPECT_EQ(cel(r.niveau), level) << r.venster;
+        }
         EXPECT_EQ(cel(r.resultaat), procent) << r.venster;
         EXPECT_TRUE(procent == "50 %" || procent == "50%" || (r.venster == 7 && procent == "100 %"))
             << r.venster << " " << procent.toStdString();

@@ -1,6 +1,6 @@
 #pragma once
 // An exercise window opened as a child opens it: start, menu, fruit N; and
-// how each window's fixed exercise is answered.
+// how each window's exercise is answered.
 #include "tests/support/Harness.h"
 
 #include <QString>
@@ -48,11 +48,17 @@ struct Venster : ::testing::Test {
             klik("cmdVolgende");
     }
 
+    // Window 5: the row's missing number, or one more than it.
+    QString rijAntwoord(bool juist) const
+    {
+        const QString getal = tekst("txtGetal4");
+        return juist ? getal : QString::number(getal.toInt() + 1);
+    }
+
     // Answers the exercise on show, right or wrong, and moves on to the next.
     void beantwoord(int n, bool juist)
     {
-        const QString goed = n == 5 ? "8" : "5";
-        const QString antwoord = juist ? goed : "1";
+        const QString antwoord = juist ? "5" : "1";
         switch (n) {
         case 1:
             typ("txtAntwoord", antwoord);
@@ -64,8 +70,11 @@ struct Venster : ::testing::Test {
             program.advance(1000);
             break;
         case 3:
-        case 5:
             typ("txtAntwoord", antwoord);
+            enter("txtAntwoord");
+            break;
+        case 5:
+            typ("txtAntwoord", rijAntwoord(juist));
             enter("txtAntwoord");
             break;
         case 4:

@@ -35,8 +35,9 @@ TEST_P(Reeks, TenExercisesThenTheEndMessageAndAgain)
     EXPECT_EQ(tekst(foutLabel), n == 8 ? "5" : "1");
     EXPECT_EQ(tekst("lblNiveau"), n == 2 || n == 5 ? "90%" : "90 %");
     ASSERT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
-    if (program.window(w)->control("cmdVolgende"))
+    if (program.window(w)->control("cmdVolgende")) {
         EXPECT_FALSE(zichtbaar("cmdVolgende") && aan("cmdVolgende"));
+    }
 
     // "Opnieuw" starts a series afresh with the counts at zero.
     klik("cmdOpnieuw");
