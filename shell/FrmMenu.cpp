@@ -190,17 +190,11 @@ void FrmMenu::toon()
         menu->showWindow();
 }
 
-QString FrmMenu::gedeeldeTekst(const char* veld) const
-{
-    auto* box = dynamic_cast<TextBox*>(control(veld));
-    return box ? box->text() : QString();
-}
+// A field name that is not one of the menu's boxes is a fault of the
+// program: it must never read as "" (a series would never end).
+QString FrmMenu::gedeeldeTekst(const char* veld) const { return control<TextBox>(veld).text(); }
 
-void FrmMenu::zetGedeeldeTekst(const char* veld, const QString& tekst)
-{
-    if (auto* box = dynamic_cast<TextBox*>(control(veld)))
-        box->setText(tekst);
-}
+void FrmMenu::zetGedeeldeTekst(const char* veld, const QString& tekst) { control<TextBox>(veld).setText(tekst); }
 
 void FrmMenu::Oefening_Click(int oefening)
 {

@@ -99,8 +99,11 @@ void Timer::setEnabled(bool on)
 
 void Timer::reschedule()
 {
-    // A closed window's timers stay still, even if asked to start again.
-    const auto* window = dynamic_cast<const Window*>(parent());
+    // A closed window's timers stay still, even if asked to start again,
+    // whichever of its controls owns them.
+    const Window* window = nullptr;
+    for (const QObject* o = parent(); o != nullptr && window == nullptr; o = o->parent())
+        window = dynamic_cast<const Window*>(o);
     if (enabled_ && interval_ > 0 && !(window && window->isClosing()))
         services().clock().start(*this, interval_);
     else

@@ -4,11 +4,9 @@
 #include "platform/pictures/Pictures.h"
 
 #include <QApplication>
-#include <QDrag>
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QKeyEvent>
-#include <QMimeData>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -19,8 +17,64 @@ namespace {
 const char* const indexProperty = "controlIndex";
 const char* const tagProperty = "controlTag";
 
-// The control being dragged; drops only come from our own buttons.
-QPointer<QWidget> draggedControl;
+// The outline of a dragged button: a grey frame that takes no mouse events.
+class DragOutline final : public QWidget {
+public:
+    explicit DragOutline(QWidget* window) : QWidget(window)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(Qt::darkGray, 2, Qt::DotLine));
+        p.drawRect(rect().adjusted(1, 1, -1, -1));
+    }
+};
+
+// The one drag under way: from a button's press to its release.
+struct Drag {
+    QPointer<Button> source;
+    QPointer<DragOutline> outline;
+    QPoint hotSpot; // where the button was pressed, in its own pixels
+};
+Drag drag;
+
+void moveOutline(QPoint global)
+{
+    QWidget* window = drag.outline->parentWidget();
+    drag.outline->move(window->mapFromGlobal(global) - drag.hotSpot);
+}
+
+void beginDrag(Button& source, QPoint at, QPoint global)
+{
+    QWidget* window = source.window();
+    drag.source = &source;
+    drag.hotSpot = at;
+    drag.outline = new DragOutline(window);
+    drag.outline->resize(source.size());
+    moveOutline(global);
+    drag.outline->raise();
+    drag.outline->show();
+}
+
+void endDrag()
+{
+    delete drag.outline;
+    drag = Drag{};
+}
+
+// The drop goes to the control on top under the pointer, if it takes drops.
+void dropAt(Button& source, QPoint global)
+{
+    QWidget* window = source.window();
+    auto* target = dynamic_cast<Label*>(window->childAt(window->mapFromGlobal(global)));
+    if (target != nullptr && target->takesDrops())
+        runHandler(target->onDragDrop, source);
+}
 
 QPoint twipsOf(QPointF pixels)
 {
@@ -49,7 +103,7 @@ void reportMove(const MoveHandler& handler, QMouseEvent* e)
     e->accept();
     if (handler) {
         const QPoint p = twipsOf(e->position());
-        handler(p.x(), p.y());
+        runHandler(handler, p.x(), p.y());
     }
 }
 
@@ -64,8 +118,8 @@ void reportRelease(bool& pressed, const QWidget& control, QMouseEvent* e, const 
 {
     const bool click = pressed && e->button() == Qt::LeftButton && control.rect().contains(e->position().toPoint());
     pressed = false;
-    if (click && handler)
-        handler();
+    if (click)
+        runHandler(handler);
 }
 
 bool isEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
@@ -267,7 +321,7 @@ Label& Label::autoSize()
 
 Label& Label::acceptsDrops()
 {
-    setAcceptDrops(true);
+    takesDrops_ = true;
     return *this;
 }
 
@@ -285,21 +339,6 @@ void Label::mousePressEvent(QMouseEvent* e) { notePress(pressed_, e); }
 
 void Label::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this, e, onClick); }
 
-void Label::dragEnterEvent(QDragEnterEvent* e)
-{
-    if (draggedControl && onDragDrop)
-        e->acceptProposedAction();
-}
-
-void Label::dropEvent(QDropEvent* e)
-{
-    QPointer<QWidget> source = draggedControl;
-    if (source && onDragDrop) {
-        e->acceptProposedAction();
-        onDragDrop(*source);
-    }
-}
-
 // --- Picture -----------------------------------------------------------
 
 Picture::Picture(QWidget* parent, const QString& name, int index) : QWidget(parent)
@@ -312,6 +351,7 @@ Picture::Picture(QWidget* parent, const QString& name, int index) : QWidget(pare
 Picture& Picture::stretch(bool on)
 {
     stretch_ = on;
+    scaled_ = QImage();
     update();
     return *this;
 }
@@ -320,6 +360,9 @@ Picture& Picture::load(const QString& path) { return setImage(loadPicture(path))
 
 Picture& Picture::setImage(const QImage& image)
 {
+    // The eyes copy the same frames again and again: keep their scaling.
+    if (image.isNull() || image.cacheKey() != image_.cacheKey())
+        scaled_ = QImage();
     image_ = image;
     if (!stretch_ && !image_.isNull())
         resize(image_.size());
@@ -327,16 +370,28 @@ Picture& Picture::setImage(const QImage& image)
     return *this;
 }
 
+void Picture::resizeEvent(QResizeEvent* e)
+{
+    QWidget::resizeEvent(e);
+    scaled_ = QImage();
+}
+
 void Picture::paintEvent(QPaintEvent*)
 {
     if (image_.isNull())
         return;
     QPainter p(this);
-    p.setRenderHint(QPainter::SmoothPixmapTransform);
-    if (stretch_)
-        p.drawImage(rect(), image_);
-    else
+    if (!stretch_) {
         p.drawImage(0, 0, image_);
+        return;
+    }
+    const qreal ratio = devicePixelRatioF();
+    const QSize wanted = (QSizeF(size()) * ratio).toSize();
+    if (scaled_.isNull() || scaled_.size() != wanted) {
+        scaled_ = image_.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        scaled_.setDevicePixelRatio(ratio);
+    }
+    p.drawImage(0, 0, scaled_);
 }
 
 void Picture::mouseMoveEvent(QMouseEvent* e) { reportMove(onMouseMove, e); }
@@ -351,8 +406,7 @@ TextBox::TextBox(QWidget* parent, const QString& name, int index) : QLineEdit(pa
 {
     nameControl(*this, name, index);
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (onChange)
-            onChange();
+        runHandler(onChange);
     });
     show();
 }
@@ -397,8 +451,9 @@ void TextBox::keyPressEvent(QKeyEvent* e)
         int code = paste ? 22 : keyAscii(e);
         if (code != 0) {
             const int typed = code;
-            onKeyPress(code);
-            if (code == 0 || paste)
+            QPointer<TextBox> self(this);
+            runHandler(onKeyPress, code);
+            if (!self || code == 0 || paste)
                 return;
             if (code != typed) {
                 // The hook typed another key in its place.
@@ -476,8 +531,7 @@ Button::Button(QWidget* parent, const QString& name, int index) : QPushButton(pa
     nameControl(*this, name, index);
     setAutoDefault(false);
     connect(this, &QPushButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -540,28 +594,60 @@ void Button::keyPressEvent(QKeyEvent* e)
 
 void Button::mousePressEvent(QMouseEvent* e)
 {
-    pressAt_ = e->position().toPoint();
-    QPushButton::mousePressEvent(e);
+    if (!drags_) {
+        QPushButton::mousePressEvent(e);
+        return;
+    }
+    e->accept();
+    if (e->button() == Qt::LeftButton && isEnabled() && isVisible() && !drag.source)
+        beginDrag(*this, e->position().toPoint(), e->globalPosition().toPoint());
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
 {
-    if (drags_ && (e->buttons() & Qt::LeftButton)
-        && (e->position().toPoint() - pressAt_).manhattanLength() >= QApplication::startDragDistance()) {
-        setDown(false);
-        draggedControl = this;
-        auto* drag = new QDrag(this);
-        auto* mime = new QMimeData;
-        mime->setData(QStringLiteral("application/x-tallimore-control"), objectName().toUtf8());
-        drag->setMimeData(mime);
-        drag->setPixmap(grab());
-        drag->setHotSpot(pressAt_);
-        drag->exec(Qt::MoveAction);
-        draggedControl = nullptr;
+    if (!drags_) {
+        QPushButton::mouseMoveEvent(e);
         return;
     }
-    QPushButton::mouseMoveEvent(e);
+    e->accept();
+    if (drag.source == this)
+        moveOutline(e->globalPosition().toPoint());
 }
+
+void Button::mouseReleaseEvent(QMouseEvent* e)
+{
+    if (!drags_) {
+        QPushButton::mouseReleaseEvent(e);
+        return;
+    }
+    e->accept();
+    if (drag.source != this || e->button() != Qt::LeftButton)
+        return;
+    endDrag(); // before the drop: its handler may open a box or close the window
+    dropAt(*this, e->globalPosition().toPoint());
+}
+
+void Button::hideEvent(QHideEvent* e)
+{
+    if (drag.source == this)
+        endDrag();
+    QPushButton::hideEvent(e);
+}
+
+void Button::changeEvent(QEvent* e)
+{
+    if (e->type() == QEvent::EnabledChange && !isEnabled() && drag.source == this)
+        endDrag();
+    QPushButton::changeEvent(e);
+}
+
+Button::~Button()
+{
+    if (drag.source == this)
+        endDrag();
+}
+
+QWidget* dragOutline() { return drag.outline; }
 
 // --- OptionButton ------------------------------------------------------
 
@@ -569,8 +655,7 @@ OptionButton::OptionButton(QWidget* parent, const QString& name, int index) : QR
 {
     nameControl(*this, name, index);
     connect(this, &QRadioButton::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -580,8 +665,7 @@ void OptionButton::select()
     if (isChecked())
         return;
     setChecked(true);
-    if (onClick)
-        onClick();
+    runHandler(onClick);
 }
 
 void OptionButton::keyPressEvent(QKeyEvent* e)
@@ -597,8 +681,7 @@ CheckBox::CheckBox(QWidget* parent, const QString& name, int index) : QCheckBox(
 {
     nameControl(*this, name, index);
     connect(this, &QCheckBox::clicked, this, [this] {
-        if (onClick)
-            onClick();
+        runHandler(onClick);
     });
     show();
 }
@@ -608,8 +691,7 @@ void CheckBox::setValue(bool on)
     if (isChecked() == on)
         return;
     setChecked(on);
-    if (onClick)
-        onClick();
+    runHandler(onClick);
 }
 
 void CheckBox::keyPressEvent(QKeyEvent* e)
@@ -651,8 +733,8 @@ void PictureBox::paintEvent(QPaintEvent*)
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()) && onClick)
-        onClick();
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
+        runHandler(onClick);
 }
 
 Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent)
@@ -728,7 +810,5 @@ void Line::paintEvent(QPaintEvent*)
     p.drawLine(QPoint(toPixels(twips_.x1()), toPixels(twips_.y1())) - origin,
                QPoint(toPixels(twips_.x2()), toPixels(twips_.y2())) - origin);
 }
-
-void DoEvents() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace platform

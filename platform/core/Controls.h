@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <utility>
 
 namespace platform {
 
@@ -24,6 +25,17 @@ using MoveHandler = std::function<void(int x, int y)>;
 using KeyHandler = std::function<void(int& keyAscii)>;
 // The control that was dragged onto this one.
 using DropHandler = std::function<void(QWidget& source)>;
+
+// Runs a handler from a copy of it: a handler may replace itself or destroy
+// its control, and with them the closure that is running.
+template <class H, class... Args>
+void runHandler(const H& handler, Args&&... args)
+{
+    if (!handler)
+        return;
+    const H running = handler;
+    running(std::forward<Args>(args)...);
+}
 
 // Name and index of a control; index -1 outside control arrays.
 void nameControl(QWidget& control, const QString& name, int index);
@@ -106,7 +118,9 @@ public:
     // A thin single border in black; can be taken off again.
     Label& border(bool on = true);
     bool hasBorder() const { return border_; }
+    // Takes the buttons dropped on it (see Button::dragsItself).
     Label& acceptsDrops();
+    bool takesDrops() const { return takesDrops_; }
 
     MoveHandler onMouseMove;
     Handler onClick;
@@ -118,14 +132,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
-    void dragEnterEvent(QDragEnterEvent* e) override;
-    void dropEvent(QDropEvent* e) override;
     void paintEvent(QPaintEvent* e) override;
 
 private:
     void fitToText();
     bool autoSize_ = false;
     bool border_ = false;
+    bool takesDrops_ = false;
     bool pressed_ = false;
 };
 
@@ -142,18 +155,23 @@ public:
     Picture& clear() { return setImage(QImage()); }
     const QImage& image() const { return image_; }
     bool isStretched() const { return stretch_; }
+    // A stretched picture is scaled once per image and size, not at every
+    // paint: this is that scaled image, empty until it is first painted.
+    const QImage& scaledImage() const { return scaled_; }
 
     Handler onClick;
     MoveHandler onMouseMove;
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage image_;
+    QImage scaled_;
     bool stretch_ = false;
     bool pressed_ = false;
 };
@@ -203,25 +221,36 @@ public:
     QString caption() const { return caption_; }
     // A coloured face (otherwise the system's button colour).
     Button& face(QColor colour);
-    // Starts a drag of itself when pressed; targets see it in onDragDrop.
+    // Dragged, not clicked: a press starts a drag at once, an outline of the
+    // button follows the mouse, and the release drops the button on the
+    // control under the pointer when that is a label that takes drops.
+    // The drag lives in the program's own event loop, between the press and
+    // the release: no loop of its own runs under a handler.
     Button& dragsItself();
+    bool isDraggable() const { return drags_; }
 
     Handler onClick;
 
     void fontChanged() { wrapCaption(); }
+    ~Button() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
+    void changeEvent(QEvent* e) override;
 
 private:
     void wrapCaption();
     QString caption_;
     bool drags_ = false;
-    QPoint pressAt_;
 };
+
+// The outline that follows the mouse while a button is dragged, else nullptr.
+QWidget* dragOutline();
 
 // Option buttons exclude each other within their frame (or window). A click
 // on the selected one still runs its handler; selecting one in code runs the
@@ -318,8 +347,5 @@ private:
     QColor colour_ = Qt::black;
     int width_ = 1;
 };
-
-// Lets pending timer ticks and other non-input events run.
-void DoEvents();
 
 } // namespace platform

@@ -1,4 +1,5 @@
 #include "platform/core/Services.h"
+#include "platform/core/BrowserHelpViewer.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Window.h"
 #include "platform/audio/MediaPlayer.h"
@@ -94,11 +95,6 @@ private:
     QString file_;
 };
 
-class NoHelp final : public HelpViewer {
-public:
-    void showHelp(const QString&) override {}
-};
-
 class SystemCursor final : public CursorSource {
 public:
     QPoint position() const override { return QCursor::pos(); }
@@ -111,7 +107,7 @@ Services::Services()
       messageBoxes_(std::make_unique<DialogMessageBoxes>()),
       random_(std::make_unique<SeededRandom>()),
       sound_(std::make_unique<SilentSound>()),
-      help_(std::make_unique<NoHelp>()),
+      help_(std::make_unique<BrowserHelpViewer>()),
       cursor_(std::make_unique<SystemCursor>()),
       mediaPlayerFactory_([] { return std::make_unique<SilentPlayer>(); })
 {

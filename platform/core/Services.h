@@ -93,7 +93,7 @@ private:
 };
 
 // The one set of services of the process. Defaults: real clock and dialogs,
-// a seeded generator, silent sound and music, no help viewer.
+// a seeded generator, silent sound and music, the help viewer of the desktop.
 Services& services();
 
 // Convenience calls that the windows use.

@@ -3,6 +3,7 @@
 #include "platform/core/Twips.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -95,18 +96,29 @@ void Window::closeWindow()
     Windows::destroyWhenSafe(this);
 }
 
+namespace {
+
+// Enter reaches only a button the child can see and use.
+bool usable(const QWidget& button) { return button.isEnabled() && button.isVisible(); }
+
+} // namespace
+
 bool Window::handleEnter(QWidget& focus)
 {
-    if (auto* button = qobject_cast<QPushButton*>(&focus)) {
-        if (button->isEnabled())
-            button->click();
+    // A focused button takes Enter itself.
+    if (auto* button = qobject_cast<QPushButton*>(&focus); button && usable(*button)) {
+        button->click();
         return true;
     }
-    if (defaultButton_ && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        defaultButton_->click();
-        return true;
-    }
-    return false;
+    return clickDefaultButton();
+}
+
+bool Window::clickDefaultButton()
+{
+    if (!defaultButton_ || !usable(*defaultButton_))
+        return false;
+    defaultButton_->click();
+    return true;
 }
 
 QWidget* Window::focused() const
@@ -163,17 +175,23 @@ void Window::placeInLayer(QWidget& control)
 void Window::mouseMoveEvent(QMouseEvent* e)
 {
     if (onMouseMove && childAt(e->position().toPoint()) == nullptr)
-        onMouseMove(toTwips(qRound(e->position().x())), toTwips(qRound(e->position().y())));
+        runHandler(onMouseMove, toTwips(qRound(e->position().x())), toTwips(qRound(e->position().y())));
 }
 
 void Window::keyPressEvent(QKeyEvent* e)
 {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && defaultButton_
-        && defaultButton_->isEnabled() && defaultButton_->isVisible()) {
-        defaultButton_->click();
+    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) && clickDefaultButton())
         return;
-    }
     QWidget::keyPressEvent(e);
+}
+
+bool Window::event(QEvent* e)
+{
+    if (e->type() == QEvent::DeferredDelete && Windows::ModalScope::isOpen()) {
+        Windows::destroyWhenSafe(this);
+        return true;
+    }
+    return QWidget::event(e);
 }
 
 void Window::closeEvent(QCloseEvent* e)
@@ -248,6 +266,8 @@ void Windows::reset()
 
 Windows::ModalScope::ModalScope() { ++registry().openBoxes; }
 
+bool Windows::ModalScope::isOpen() { return registry().openBoxes > 0; }
+
 Windows::ModalScope::~ModalScope()
 {
     if (--registry().openBoxes > 0)
@@ -261,10 +281,16 @@ Windows::ModalScope::~ModalScope()
 
 void Windows::destroyWhenSafe(Window* window)
 {
-    if (registry().openBoxes > 0)
+    if (ModalScope::isOpen())
         registry().toDestroy.emplace_back(window);
     else
         window->deleteLater();
+}
+
+void DoEvents()
+{
+    Windows::ModalScope yielding;
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
 void Windows::forget(Window* window)

@@ -83,7 +83,8 @@ public:
     void closeWindow();
     bool isClosing() const { return closing_; }
 
-    // Lets Enter reach the default button; true when it was used.
+    // Lets Enter reach the focused button or else the default button, either
+    // only while it is enabled and on screen; true when one was clicked.
     bool handleEnter(QWidget& focus);
 
     // The control that has this window's keyboard focus, or nullptr.
@@ -94,6 +95,7 @@ public:
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+    bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -103,6 +105,7 @@ private:
     // Controls with a window of their own lie over labels and pictures;
     // within a layer, a later control lies over an earlier one.
     static void placeInLayer(QWidget& control);
+    bool clickDefaultButton();
 
     Kind kind_;
     QSize designSize_;
@@ -142,14 +145,16 @@ public:
     // Every live window, in order of creation.
     static std::vector<Window*> all();
 
-    // While a message box is open, closed windows wait to be destroyed: the
-    // handler that opened the box may belong to one of them.
+    // While a message box (or a drag, or a yield) runs its own loop, closed
+    // windows wait to be destroyed, whoever delivers their deferred delete:
+    // the handler that opened the box may belong to one of them.
     class ModalScope {
     public:
         ModalScope();
         ~ModalScope();
         ModalScope(const ModalScope&) = delete;
         ModalScope& operator=(const ModalScope&) = delete;
+        static bool isOpen();
     };
     // Closes every window and ends the program.
     static void endProgram();
@@ -161,5 +166,9 @@ private:
     static void forget(Window* window);
     static void destroyWhenSafe(Window* window);
 };
+
+// Lets pending timer ticks and other events that are not the child's input
+// run, as a handler that yields does; clicks and keys wait until it is done.
+void DoEvents();
 
 } // namespace platform

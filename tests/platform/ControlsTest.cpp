@@ -7,6 +7,7 @@
 #include <QClipboard>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
+#include <memory>
 
 using harness::Program;
 using namespace platform;
@@ -54,6 +55,22 @@ public:
     int okClicks = 0;
     QStringList optionClicks;
 };
+
+// A handler that replaces itself, then looks whether the closure that runs
+// it still lives. It reads only locals once it has replaced itself.
+template <class H>
+H selfReplacing(H& slot, std::weak_ptr<int>& watch, bool& goneInside)
+{
+    auto token = std::make_shared<int>(0);
+    watch = token;
+    return [token, &slot, &watch, &goneInside](auto&&...) {
+        H& mine = slot;
+        std::weak_ptr<int>& seen = watch;
+        bool& gone = goneInside;
+        mine = nullptr;
+        gone = seen.expired();
+    };
+}
 
 struct ControlsTest : ::testing::Test {
     Program program;
@@ -257,4 +274,82 @@ TEST_F(ControlsTest, LabelsAlignTheirTextLeftCentredOrRight)
     EXPECT_NEAR(inkAt(), 0.5, 0.1);
     label.alignLeft();
     EXPECT_LT(inkAt(), 0.2);
+}
+
+TEST_F(ControlsTest, AHandlerMayReplaceItselfWhileItRuns)
+{
+    auto& picture = w->add<Picture>("imgBeeld").place(6000, 120, 600, 600);
+    auto& box = w->add<PictureBox>("picVak").place(6000, 900, 600, 600);
+    auto& check = w->add<CheckBox>("chkVak").place(6000, 1600, 1500, 300);
+    auto& label = program.as<Label>("frmProef", "lblGroot");
+    auto& text = program.as<TextBox>("frmProef", "txtAntwoord");
+    auto& optie = option("fraB", 0);
+    // Installs a self-replacing handler in that slot.
+    auto in = [](auto& slot) {
+        return [&slot](std::weak_ptr<int>& watch, bool& gone) { slot = selfReplacing(slot, watch, gone); };
+    };
+    const struct {
+        const char* what;
+        std::function<void(std::weak_ptr<int>&, bool&)> install;
+        std::function<void()> trigger;
+    } cases[] = {
+        {"button click", in(w->control<Button>("cmdBoven").onClick), [&] { program.click("frmProef", "cmdBoven"); }},
+        {"label click", in(label.onClick), [&] { program.click("frmProef", "lblGroot"); }},
+        {"label move", in(label.onMouseMove), [&] { program.hover("frmProef", "lblGroot"); }},
+        {"picture click", in(picture.onClick), [&] { program.click("frmProef", "imgBeeld"); }},
+        {"picture move", in(picture.onMouseMove), [&] { program.hover("frmProef", "imgBeeld"); }},
+        {"picture box click", in(box.onClick), [&] { program.click("frmProef", "picVak"); }},
+        {"option click", in(optie.onClick), [&] { optie.select(); }},
+        {"check box click", in(check.onClick), [&] { program.click("frmProef", "chkVak"); }},
+        {"text change", in(text.onChange), [&] { text.setText("9"); }},
+        {"key press", in(text.onKeyPress), [&] { program.type("frmProef", "txtAntwoord", "1"); }},
+        {"window move", in(w->onMouseMove), [&] { program.hoverWindow("frmProef", QPoint(9000, 6000)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::weak_ptr<int> watch;
+        bool goneInside = true;
+        c.install(watch, goneInside);
+        c.trigger();
+        EXPECT_FALSE(goneInside) << "the running closure was destroyed under it";
+        EXPECT_TRUE(watch.expired()) << "replaced once it was done";
+    }
+}
+
+TEST_F(ControlsTest, AKeyHandlerMayDestroyItsOwnBox)
+{
+    auto* box = &program.as<TextBox>("frmProef", "txtRuim");
+    box->onKeyPress = [box](int&) { delete box; };
+    program.type("frmProef", "txtRuim", "x");
+    EXPECT_EQ(w->control("txtRuim"), nullptr);
+}
+
+TEST_F(ControlsTest, AStretchedPictureIsScaledOncePerImageAndSize)
+{
+    QImage art(100, 50, QImage::Format_RGB32);
+    art.fill(Qt::red);
+    auto& picture = w->add<Picture>("imgOog").place(6000, 120, 300, 300).stretch();
+    picture.setImage(art);
+    program.advance(0); // painted as on screen
+    ASSERT_EQ(picture.scaledImage().size(), QSize(20, 20));
+    const qint64 first = picture.scaledImage().cacheKey();
+
+    for (int step = 0; step < 10; ++step) { // the eyes move ten times a second
+        picture.at(6000 + 15 * step, 120);
+        picture.setImage(art);
+        picture.grab();
+    }
+    EXPECT_EQ(picture.scaledImage().cacheKey(), first);
+
+    picture.place(6000, 120, 600, 300);
+    picture.grab();
+    EXPECT_EQ(picture.scaledImage().size(), QSize(40, 20));
+    const qint64 resized = picture.scaledImage().cacheKey();
+
+    QImage other = art.copy();
+    other.fill(Qt::blue);
+    picture.setImage(other);
+    const QImage shown = picture.grab().toImage();
+    EXPECT_NE(picture.scaledImage().cacheKey(), resized);
+    EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::blue));
 }

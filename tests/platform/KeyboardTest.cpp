@@ -102,3 +102,42 @@ TEST_F(KeyboardTest, KeysGoToTheFocusedControlAndEnterToTheDefaultButton)
     program.pressKey("frmToetsen", Qt::Key_Enter);
     EXPECT_EQ(w.clicks, (QStringList{"ok", "ander"}));
 }
+
+TEST_F(KeyboardTest, EnterNeverClicksAButtonThatIsDisabledOrHidden)
+{
+    const struct {
+        const char* what;
+        std::function<void(FrmToetsen&)> make;
+    } cases[] = {
+        {"disabled", [](FrmToetsen& w) { w.control("cmdOK")->setEnabled(false); }},
+        {"hidden", [](FrmToetsen& w) { w.control("cmdOK")->setVisible(false); }},
+        {"in a hidden frame",
+         [](FrmToetsen& w) {
+             auto& kader = w.add<Frame>("fraKader").place(0, 1500, 3000, 1000);
+             w.control("cmdOK")->setParent(&kader);
+             w.control("cmdOK")->show();
+             kader.setVisible(false);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Windows::close(FrmToetsen::naam);
+        auto& w = Windows::open<FrmToetsen>();
+        c.make(w);
+        setFocus(w.vak(0));
+        program.pressKey("frmToetsen", Qt::Key_Return);
+        w.vak(0).clearFocus(); // no focus: Enter reaches the window itself
+        ASSERT_EQ(program.focusedName("frmToetsen"), "");
+        program.pressKey("frmToetsen", Qt::Key_Return);
+        EXPECT_TRUE(w.clicks.isEmpty()) << w.clicks.join(",").toStdString();
+    }
+}
+
+TEST_F(KeyboardTest, EnterOnAButtonHiddenSinceItHadTheFocusClicksOnlyTheDefault)
+{
+    auto& w = Windows::open<FrmToetsen>();
+    setFocus(w.control<Button>("cmdAnder"));
+    w.control("cmdAnder")->setVisible(false);
+    program.key("frmToetsen", "cmdAnder", Qt::Key_Return);
+    EXPECT_EQ(w.clicks, QStringList{"ok"});
+}

@@ -12,6 +12,7 @@ namespace {
 
 int loads = 0;
 int ticks = 0;
+bool boxAtLoad = false;
 
 class FrmTeller : public Window {
 public:
@@ -31,6 +32,8 @@ public:
         ++loads;
         // A load may already reach its own controls and other windows.
         control<TextBox>("txtWaarde").setText("geladen");
+        if (boxAtLoad)
+            msgBox("Welkom");
     }
 };
 
@@ -39,6 +42,7 @@ struct WindowsTest : ::testing::Test {
     void SetUp() override
     {
         loads = ticks = 0;
+        boxAtLoad = false;
         Windows::registerWindow<FrmTeller>();
     }
 };
@@ -118,4 +122,43 @@ TEST_F(WindowsTest, AClosedWindowsTimerStaysStillEvenIfStartedAgain)
     program.click("frmTeller", "cmdOpnieuw");
     program.advance(1000);
     EXPECT_EQ(ticks, 0);
+}
+
+TEST_F(WindowsTest, AHandlerThatReopensItsWindowWithABoxAtLoadKeepsItsOwnWindowAlive)
+{
+    auto& w = Windows::open<FrmTeller>();
+    QPointer<Window> old(&w);
+    bool aliveAfterReopen = false;
+    w.control<Button>("cmdOpnieuw").onClick = [&] {
+        Windows::close(FrmTeller::naam);
+        Windows::open(FrmTeller::naam); // its load shows a box
+        aliveAfterReopen = !old.isNull();
+    };
+    boxAtLoad = true;
+    program.boxes().whileOpen = [&](const auto&) { program.advance(100); };
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_TRUE(aliveAfterReopen) << "not destroyed while its handler ran";
+    EXPECT_TRUE(old.isNull()) << "destroyed once the handler was done";
+    EXPECT_TRUE(program.shown("frmTeller"));
+    EXPECT_EQ(loads, 2);
+}
+
+TEST_F(WindowsTest, TimersOwnedByControlsOfAWindowStopWhenItCloses)
+{
+    auto& w = Windows::open<FrmTeller>();
+    auto& kader = w.add<Frame>("fraKader").place(0, 600, 3000, 2000);
+    auto& knop = w.addTo<Button>(kader, "cmdInKader").place(120, 240, 900, 400);
+    int frameTicks = 0;
+    Timer* inFrame = new Timer(&kader, "tmrKader", 100, true);
+    Timer* onButton = new Timer(&knop, "tmrKnop", 100, false);
+    inFrame->onTimer = onButton->onTimer = [&] { ++frameTicks; };
+    w.control<Button>("cmdOpnieuw").onClick = [&] {
+        w.closeWindow();
+        onButton->setEnabled(true); // later code of the same handler
+        inFrame->setInterval(50);
+        msgBox("Tot ziens"); // the closed window lives on under the box
+    };
+    program.boxes().whileOpen = [&](const auto&) { program.advance(1000); };
+    program.click("frmTeller", "cmdOpnieuw");
+    EXPECT_EQ(frameTicks, 0);
 }

@@ -2,6 +2,7 @@
 #include "tests/support/Harness.h"
 
 #include "platform/core/Services.h"
+#include "shell/SharedValues.h"
 
 #include <QFontInfo>
 #include <QTemporaryDir>
@@ -261,4 +262,16 @@ TEST(MenuPictures, MissingPictureFilesLeaveTheMenuUsable)
     EXPECT_TRUE(program.as<platform::Picture>("frmMenu", "imgMenu").image().isNull());
     program.click("frmMenu", "imgOefening5");
     EXPECT_TRUE(program.shown("frmTallimore5"));
+}
+
+TEST_F(MenuTest, SharedValuesReadAndWriteTheMenusBoxesAndRefuseAnyOtherName)
+{
+    namespace gedeeld = shell::SharedValues;
+    gedeeld::zet("txtAantalOefn", "9");
+    gedeeld::verhoog("txtAantalOefn");
+    EXPECT_EQ(program.text("frmMenu", "txtAantalOefn"), "10");
+    EXPECT_EQ(gedeeld::tekst("txtMaxAantalOefn"), "10");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(gedeeld::tekst("txtMaxAantalOef"), "txtMaxAantalOef");
+    EXPECT_DEATH(gedeeld::verhoog("Label4"), "Label4") << "a label of the menu is no shared value";
 }

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <gtest/gtest.h>
 
 namespace harness {
@@ -109,8 +110,11 @@ int keyOf(QChar ch) { return ch.isLetter() ? ch.toUpper().unicode() : ch.unicode
 
 void sendKey(QWidget& to, int key, const QString& text)
 {
+    QPointer<QWidget> alive(&to);
     QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
     QApplication::sendEvent(&to, &press);
+    if (!alive)
+        return; // the key's handler removed the control
     QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
     QApplication::sendEvent(&to, &release);
 }
@@ -196,7 +200,14 @@ Program::~Program()
     platform::services().setQuit({});
 }
 
-void Program::settle() const { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+void Program::settle() const
+{
+    // As the event loop would between two events: everything posted meanwhile,
+    // then the windows closed meanwhile (those closed under a message box
+    // wait for it, whoever delivers their delete).
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
 
 void Program::advance(qint64 ms)
 {
@@ -416,11 +427,34 @@ void Program::tab(const QString& window)
 void Program::drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
                    int targetIndex)
 {
-    QWidget& from = control(window, source, sourceIndex);
+    auto* from = dynamic_cast<platform::Button*>(&control(window, source, sourceIndex));
     auto* to = dynamic_cast<platform::Label*>(&control(window, target, targetIndex));
-    ASSERT_NE(to, nullptr) << target.toStdString() << " takes no drops";
-    if (to->onDragDrop)
-        to->onDragDrop(from);
+    if (from == nullptr || !from->isDraggable()) {
+        ADD_FAILURE() << source.toStdString() << " is no button that drags itself";
+        return;
+    }
+    if (!from->isEnabled()) {
+        ADD_FAILURE() << source.toStdString() << " is disabled";
+        return;
+    }
+    if (to == nullptr || !to->takesDrops()) {
+        ADD_FAILURE() << target.toStdString() << " takes no drops";
+        return;
+    }
+    // As a real mouse: press on the button, move, release over the target's
+    // centre; whatever lies on top there gets the drop.
+    QPoint pressAt, overAt;
+    QPointer<QWidget> pressed = this->target(window, source, sourceIndex, pressAt);
+    QWidget* over = pressed ? this->target(window, target, targetIndex, overAt) : nullptr;
+    if (!pressed || !over)
+        return;
+    const QPoint global = over->mapToGlobal(overAt);
+    sendMouse(*pressed, QEvent::MouseButtonPress, pressAt, Qt::LeftButton, Qt::LeftButton);
+    if (pressed)
+        sendMouse(*pressed, QEvent::MouseMove, pressed->mapFromGlobal(global), Qt::NoButton, Qt::LeftButton);
+    if (pressed)
+        sendMouse(*pressed, QEvent::MouseButtonRelease, pressed->mapFromGlobal(global), Qt::LeftButton,
+                  Qt::NoButton);
     settle();
 }
 

@@ -136,6 +136,9 @@ public:
     void pressKey(const QString& window, int qtKey);
     void typeFocused(const QString& window, const QString& text);
     void tab(const QString& window);
+    // Drags a button that drags itself onto a label that takes drops, with
+    // the mouse; a hidden, disabled or undraggable source, or a target that
+    // takes no drops, fails the test.
     void drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
               int targetIndex = -1);
 

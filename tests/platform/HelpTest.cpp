@@ -1,0 +1,77 @@
+// The help viewer of the desktop and the help file beside the program.
+#include "tests/support/Harness.h"
+
+#include "platform/core/BrowserHelpViewer.h"
+#include "platform/core/Folders.h"
+
+#include <QFile>
+#include <QTextBrowser>
+#include <gtest/gtest.h>
+
+using harness::Program;
+using namespace platform;
+
+namespace {
+
+struct HelpTest : ::testing::Test {
+    Program program; // the program's folder, as the program sees it
+    BrowserHelpViewer viewer;
+    QString helpFile = programFile("Data", "Tallimore.html");
+};
+
+} // namespace
+
+TEST_F(HelpTest, ShowsTheFileInOneWindowAboveTheProgramAndReusesIt)
+{
+    program.advance(3000); // the menu is on screen
+    viewer.showHelp(helpFile);
+    QTextBrowser* shown = viewer.browser();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_TRUE(shown->isVisible());
+    EXPECT_TRUE(shown->isWindow());
+    EXPECT_TRUE(shown->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+    EXPECT_EQ(shown->windowModality(), Qt::NonModal) << "the program goes on beside it";
+    EXPECT_EQ(shown->windowTitle(), "Hulp bij De Tallimore");
+    EXPECT_TRUE(shown->toPlainText().contains("PIRAMIDE"));
+    EXPECT_TRUE(program.shown("frmMenu"));
+
+    shown->hide(); // the child closed it
+    viewer.showHelp(helpFile);
+    EXPECT_EQ(viewer.browser(), shown);
+    EXPECT_TRUE(shown->isVisible());
+}
+
+TEST_F(HelpTest, AFileThatCannotBeReadShowsNothingAndChangesNothing)
+{
+    viewer.showHelp(programFile("Data", "Bestaat-niet.html"));
+    EXPECT_EQ(viewer.browser(), nullptr);
+    viewer.showHelp(programFile("Data", "")); // a folder
+    EXPECT_EQ(viewer.browser(), nullptr);
+
+    viewer.showHelp(helpFile);
+    const QUrl source = viewer.browser()->source();
+    viewer.showHelp(programFile("Data", "Bestaat-niet.html"));
+    EXPECT_EQ(viewer.browser()->source(), source);
+    EXPECT_TRUE(viewer.browser()->isVisible());
+}
+
+TEST_F(HelpTest, TheHelpFileHasAPartForTheButtonsAndForEachExercise)
+{
+    QFile file(helpFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "copied beside the program";
+    const QString html = QString::fromUtf8(file.readAll());
+    EXPECT_TRUE(html.contains("<title>Hulp bij De Tallimore</title>"));
+    for (const char* anchor : {"KNOPPEN", "REEKSEN", "KIEZEN", "FIGUURTJES", "WISSELEN", "RIJTJES", "INVULLEN",
+                               "TOETSEN", "PERVIJF", "PIRAMIDE"}) {
+        EXPECT_TRUE(html.contains(QString("<a name=\"%1\">").arg(anchor))) << anchor;
+        EXPECT_TRUE(html.contains(QString("href=\"#%1\"").arg(anchor))) << anchor;
+    }
+    for (const char* word : {"boek", "gereedschap", "deur", "ogen", "Verder"})
+        EXPECT_TRUE(html.contains(word)) << word;
+}
+
+TEST(HelpDefault, TheProgramShowsHelpInTheDesktopViewer)
+{
+    Services fresh;
+    EXPECT_NE(dynamic_cast<BrowserHelpViewer*>(&fresh.help()), nullptr);
+}
