@@ -7,6 +7,7 @@
 #include "platform/core/Controls.h"
 
 #include <QLocale>
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -291,17 +292,44 @@ TEST_F(Reeksen, AWholeSeriesFromTheFruitToTheScoreBoard)
     EXPECT_EQ(program.text("frmScore", "txt3"), "80 %");
 }
 
-TEST_F(Reeksen, TheSolutionDroppedInItsOwnOrderIsRight)
+// Only the seven boxes take drops: a release anywhere else does nothing and
+// is not counted, so the solution's seven drops after it are still right.
+TEST_F(Reeksen, AReleaseBesideTheBoxesIsNoDropAndTheSolutionIsRight)
 {
     openMet(vijfPlusDrie);
-    sleep(4, "lblCijfer", 0);
+    platform::Window* venster = program.window(w);
+    QWindow* scherm = venster->windowHandle();
+    ASSERT_NE(scherm, nullptr);
+    auto midden = [venster](const char* naam, int index) {
+        QWidget* c = venster->control(naam, index);
+        return c->mapTo(venster, c->rect().center());
+    };
+    const struct { const char* naam; int index; } ernaast[] = {
+        {"Label4", -1}, {"lblKeuze", 5}, {"label1", -1}, {"lblResultaat", -1}, {"lblKeuze", 4},
+    };
+    for (const auto& plek : ernaast) {
+        QTest::mousePress(scherm, Qt::LeftButton, {}, midden("lblKeuze", 4));
+        QTest::mouseMove(scherm, midden(plek.naam, plek.index));
+        QTest::mouseRelease(scherm, Qt::LeftButton, {}, midden(plek.naam, plek.index));
+        EXPECT_TRUE(zichtbaar("lblKeuze", 4)) << plek.naam;
+    }
+    EXPECT_EQ(tekst("lblResultaat"), "0");
+    // The same drag released over a box places the digit.
+    QTest::mousePress(scherm, Qt::LeftButton, {}, midden("lblKeuze", 4));
+    QTest::mouseMove(scherm, midden("lblCijfer", 0));
+    QTest::mouseRelease(scherm, Qt::LeftButton, {}, midden("lblCijfer", 0));
+    ASSERT_EQ(tekst("lblCijfer", 0), "5");
+    EXPECT_FALSE(zichtbaar("lblKeuze", 4));
+
     sleep(0, "lblBewerking", 0);
     sleep(5, "lblCijfer", 1);
     program.screenshot(w, "reeksen-bezig.png");
     sleep(2, "lblBewerking", 1);
     sleep(6, "lblCijfer", 2);
     sleep(1, "lblBewerking", 2);
+    EXPECT_EQ(tekst("lblControle"), "") << "six drops";
     sleep(7, "lblCijfer", 3);
-    ASSERT_EQ(tekst("lblControle"), "juist");
+    EXPECT_EQ(tekst("lblControle"), "juist");
+    EXPECT_EQ(tekst("lblResultaat"), "12");
     program.screenshot(w, "reeksen-juist.png");
 }

@@ -7,6 +7,7 @@
 #include "platform/core/Controls.h"
 
 #include <QLocale>
+#include <QTest>
 #include <vector>
 
 namespace {
@@ -122,6 +123,27 @@ TEST_F(Wisselen, APinnedPuzzleShowsItsRowSubtotalsAndDifference)
     EXPECT_EQ(program.foreColor(w, "Label2"), QColor(0x00, 0x80, 0x00));
     EXPECT_EQ(tekst("cmdWissel1"), ">");
     EXPECT_EQ(tekst("cmdWissel2"), "<");
+}
+
+// The number buttons drag, but nothing takes a drop and they have no click.
+TEST_F(Wisselen, PressingOrDraggingANumberChangesNothing)
+{
+    openMet(vierPlusVijf);
+    platform::Window* venster = program.window(w);
+    QWindow* scherm = venster->windowHandle();
+    ASSERT_NE(scherm, nullptr);
+    auto midden = [venster](const char* naam) {
+        QWidget* c = venster->control(naam);
+        return c->mapTo(venster, c->rect().center());
+    };
+    for (const char* naar : {"cmdGetal1", "cmdGetal2", "lblSubtotaal1", "cmdBewerking1"}) {
+        QTest::mousePress(scherm, Qt::LeftButton, {}, midden("cmdGetal1"));
+        QTest::mouseMove(scherm, midden(naar));
+        QTest::mouseRelease(scherm, Qt::LeftButton, {}, midden(naar));
+        EXPECT_EQ(rij(), QStringList({"2", "6", "3", "4", "5"})) << naar;
+    }
+    EXPECT_EQ(tekst("cmdBewerking1"), "+");
+    EXPECT_EQ(subtotalen(), QStringList({"8", "11", "15", "20"}));
 }
 
 TEST_F(Wisselen, BothArrowsOfAPairSwapItAndTheSubtotalsFollow)
