@@ -2,7 +2,10 @@
 // Exercise window 1, REEKSEN: digits and operation signs in a chain whose
 // left-to-right value is the target. Opened afresh for every exercise; its
 // series lives on the menu.
+#include "exercises/common/Breuk.h"
 #include "frame/ExerciseWindow.h"
+
+#include <optional>
 
 namespace exercises {
 
@@ -11,7 +14,7 @@ public:
     static constexpr const char* naam = "frmTallimore1";
     FrmTallimore1();
 
-    // The check of the chain.
+    // Works out the chain, shows its value and judges it: after every drop.
     void Controleren();
 
 protected:
@@ -22,10 +25,19 @@ protected:
     bool RekenapparaatZichtbaar() const override;
 
 private:
+    void bouwOefening();
     void AantalOefnInstellen();
     void cmdVolgende_Click();
+    // A button dropped on a digit box (cijfer) or an operation box.
+    void lblVak_DragDrop(bool cijfer, int index, QWidget& bron);
+    void ToonOplossing();
+    void oordeel(bool juist);
 
     int Geplaatst = 0;
+    Breuk Waarde;
+    int Gevuld = 0;
+    bool oefeningGemaakt_ = false; // false in the end state of a series
+    std::optional<bool> oordeel_;  // an exercise gets at most one verdict
 };
 
 } // namespace exercises

@@ -4,6 +4,7 @@
 #include "tests/support/Harness.h"
 
 #include <QString>
+#include <QStringList>
 #include <gtest/gtest.h>
 
 namespace oefenvenster {
@@ -55,14 +56,74 @@ struct Venster : ::testing::Test {
         return juist ? getal : QString::number(getal.toInt() + 1);
     }
 
+    // Window 1: the solution's digits and signs dropped into the seven boxes.
+    void reeksOplossen()
+    {
+        const QStringList delen = tekst("lblAntwoord").split(u' ');
+        ASSERT_EQ(delen.size(), 9) << tekst("lblAntwoord").toStdString();
+        for (int k = 0; k < 7; ++k) {
+            const bool cijfer = k % 2 == 0;
+            int bron = cijfer ? 4 : 0;
+            while (bron < (cijfer ? 8 : 4) && !(zichtbaar("lblKeuze", bron) && tekst("lblKeuze", bron) == delen[k]))
+                ++bron;
+            ASSERT_LT(bron, cijfer ? 8 : 4) << delen[k].toStdString();
+            program.drop(w, "lblKeuze", bron, cijfer ? "lblCijfer" : "lblBewerking", k / 2);
+        }
+    }
+
+    // Window 4: the numbers swapped into this order with the arrows, as a child swaps them.
+    void rijOrdenen(const QStringList& getallen)
+    {
+        auto getal = [&](int i) { return tekst(QStringLiteral("cmdGetal%1").arg(i)); };
+        for (int i = 1; i <= 5; ++i) {
+            int j = i;
+            while (j <= 5 && getal(j) != getallen[i - 1])
+                ++j;
+            ASSERT_LE(j, 5) << getallen[i - 1].toStdString();
+            for (; j > i; --j)
+                klik(QStringLiteral("cmdWissel%1").arg(2 * (j - 1) - 1)); // ">" under number j - 1
+        }
+    }
+
+    // Window 4: each operation button clicked round to its sign ("+", "-", "x", ":").
+    void bewerkingenZetten(const QStringList& tekens)
+    {
+        for (int i = 1; i <= 4; ++i) {
+            const QString knop = QStringLiteral("cmdBewerking%1").arg(i);
+            for (int k = 0; k < 4 && tekst(knop) != tekens[i - 1]; ++k)
+                klik(knop);
+            ASSERT_EQ(tekst(knop), tekens[i - 1]);
+        }
+    }
+
+    // Window 4: the row swapped and set to the solution.
+    void rijOplossen()
+    {
+        const QStringList delen = tekst("lblAntwoord").split(u' ');
+        ASSERT_EQ(delen.size(), 11) << tekst("lblAntwoord").toStdString();
+        QStringList getallen, tekens;
+        for (int i = 0; i < 5; ++i)
+            getallen << delen[2 * i];
+        for (int i = 1; i <= 4; ++i)
+            tekens << (delen[2 * i - 1] == "X" ? QStringLiteral("x") : delen[2 * i - 1]);
+        rijOrdenen(getallen);
+        bewerkingenZetten(tekens);
+        ASSERT_EQ(tekst("lblResultaat"), "0");
+    }
+
     // Answers the exercise on show, right or wrong, and moves on to the next.
     void beantwoord(int n, bool juist)
     {
         const QString antwoord = juist ? "5" : "1";
         switch (n) {
         case 1:
-            typ("txtAntwoord", antwoord);
-            enter("txtAntwoord");
+            if (juist) {
+                reeksOplossen();
+            } else {
+                // Seven refused drops: a digit on an operation box.
+                for (int k = 0; k < 7; ++k)
+                    program.drop(w, "lblKeuze", 4, "lblBewerking", 0);
+            }
             klik("cmdVolgende");
             break;
         case 2:
@@ -78,6 +139,13 @@ struct Venster : ::testing::Test {
             enter("txtAntwoord");
             break;
         case 4:
+            if (juist)
+                rijOplossen();
+            else if (tekst("lblResultaat") == "0")
+                klik("cmdBewerking1"); // "-" lowers the result by twice the second number
+            klik("cmdControle");
+            klik("cmdVolgende");
+            break;
         case 7:
         case 9:
             typ("txtAntwoord", antwoord);
