@@ -60,8 +60,11 @@ FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
     add<Label>("lblBewerking").transparent().centred().place(240, 2160, 615, 975).arial(48)
         .foreColor(kleur::donkerblauw).caption("+");
 
-    add<Label>("lblVolgende").transparent().autoSize().at(1320, 4320).arial(15.75, true).foreColor(kleur::rood)
-        .caption("klik op 'Starten'");
+    // The hint is chalked on the blackboard beside the answer box.
+    add<Label>("lblVolgende").transparent().centred().place(3600, 3420, 2055, 855).arial(15.75, true)
+        .foreColor(kleur::wit).caption("klik op 'Starten'");
+    // Room for "100 %".
+    setGeometryTwips(*control("lblNiveau"), 2160, 6480, 1545, 615);
     auto& antwoord = add<TextBox>("txtAntwoord").centred().place(960, 3240, 2415, 1185).arial(48)
                          .foreColor(kleur::donkerblauw).backColor(kleur::lichtgeel);
     antwoord.setMaxLength(4);

@@ -62,6 +62,7 @@ TEST_F(KiezenVenster, TheOptionsChooseTheLevelAndGreyOutWhatTimesCannotDo)
         EXPECT_EQ(aan("opt2"), s.twee) << s.optie;
         EXPECT_EQ(aan("opt4"), s.vier) << s.optie;
     }
+    program.screenshot(w, "kiezen-instellingen.png");
     // "x" moved the choice to one digit and two numbers.
     EXPECT_EQ(tekst("txtAantalGetallen"), "4");
     EXPECT_EQ(tekst("txtAantalCijfers"), "3");
