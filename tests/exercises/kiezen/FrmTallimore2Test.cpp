@@ -257,3 +257,19 @@ TEST_F(KiezenVenster, TheLevelLaysOutTheQuestionAndThePictureAtTheStartOfASeries
         program.screenshot(w, QStringLiteral("kiezen-niveau%1.png").arg(tekst("lblNiveau2")));
     }
 }
+
+TEST_F(KiezenVenster, WithTheTimeLimitOffNoQuestionStartsTheCountdown)
+{
+    klik("imgInstellen");
+    klik("chkTijd");
+    klik("cmdInstellen");
+    klik("cmdStarten");
+    for (int k = 0; k < 3; ++k) {
+        beantwoord(2, k != 1);
+        EXPECT_FALSE(program.timerRunning(w, "tmrTijd")) << k;
+        EXPECT_FALSE(zichtbaar("lblTijd")) << k;
+    }
+    program.advance(60000);
+    EXPECT_EQ(tekst("txtAantalOefn"), "3");
+    EXPECT_EQ(tekst("lblFout"), "1");
+}
