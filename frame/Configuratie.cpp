@@ -65,7 +65,7 @@ const std::array<Configuratie, 9>& rijen()
              {{"opt5", "2 (.+.)", 120, 360, 1575, true}, {"opt4", "4 (.+.+.+.)", 1800, 360, 1815, false}}},
             {"fraInstellen3", "het aantal cijfers per getal", 6120, 1215,
              {{"opt1", "1", 120, 360, 735, true}, {"opt2", "2", 960, 360, 735, false},
-              {"opt3", "gemengd", 120, 720, 1575, false}}},
+              {"opt3", "gemengd", 120, 720, 2295, false}}},
         },
         600,
         {

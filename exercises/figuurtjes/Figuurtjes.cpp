@@ -80,4 +80,13 @@ Oefening VolgendeOefn(Bewerking bewerking, int maxGetal)
     return o;
 }
 
+Figuren KiesFiguren(Bewerking bewerking)
+{
+    Figuren f;
+    f.paar = 1 + trek(8);
+    if (bewerking == Bewerking::Plus || bewerking == Bewerking::Maal)
+        f.omgewisseld = 1 + trek(2) == 2;
+    return f;
+}
+
 } // namespace exercises::figuurtjes

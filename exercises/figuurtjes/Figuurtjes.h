@@ -44,4 +44,14 @@ struct Oefening {
 // Never reseeds.
 Oefening VolgendeOefn(Bewerking bewerking, int maxGetal);
 
+// The figures of a sum, drawn after its numbers: one of the eight pairs, and
+// with + and x whether the pair is swapped (the first number gets figure B).
+struct Figuren {
+    int paar = 1;             // 1 to 8
+    bool omgewisseld = false; // never with - and :
+};
+Figuren KiesFiguren(Bewerking bewerking);
+// The stock picture (img4 to img19) of figure A or B of a pair 1 to 8.
+inline int figuurPlaatje(int paar, bool b) { return 2 * paar + 2 + (b ? 1 : 0); }
+
 } // namespace exercises::figuurtjes

@@ -10,7 +10,13 @@ public:
     static constexpr const char* naam = "frmTallimore3";
     FrmTallimore3();
 
+    int Getal1 = 0;
+    int Getal2 = 0;
     int Uitkomst = 0;
+    int Antwoord = 0;
+
+    // The level from the operation and the maximum, into lblNiveau2.
+    void Niveau2();
 
 protected:
     void Laden() override;
@@ -26,9 +32,14 @@ private:
     void cmdStarten_Click();
     void cmdOpnieuw_Click();
     void cmdVolgende_Click();
+    void imgSpieken_Click();
+    void tmrSpieken_Timer();
     void AntwoordJuist();
     void AntwoordFout();
     void KlaarVoorVolgende();
+    void ToonFiguurtjes();
+    void ToonAlleBlokken();
+    int bewerking() const;
 };
 
 } // namespace exercises

@@ -239,10 +239,11 @@ TEST_F(Antwoordbox, AWrongAnswerShowsTheWorkedSum)
 {
     open(3);
     start(3);
+    const QString som = tekst("txtOpdracht") + " = " + uitkomst(true);
     beantwoord(3, false);
     ASSERT_EQ(berichten(foutTitel), 1);
     const auto& bericht = program.boxes().shown().back();
-    EXPECT_EQ(bericht.text, "Het juiste antwoord is : 2 + 3 = 5");
+    EXPECT_EQ(bericht.text, "Het juiste antwoord is : " + som);
     EXPECT_EQ(bericht.icon, platform::Icon::Exclamation);
     EXPECT_TRUE(program.window(w)->control<platform::Picture>("imgControle").image().isNull());
 }

@@ -1,6 +1,7 @@
 #pragma once
 // An exercise window opened as a child opens it: start, menu, fruit N; and
 // how each window's exercise is answered.
+#include "exercises/figuurtjes/FrmTallimore3.h"
 #include "tests/support/Harness.h"
 
 #include <QString>
@@ -111,10 +112,25 @@ struct Venster : ::testing::Test {
         ASSERT_EQ(tekst("lblResultaat"), "0");
     }
 
+    // Window 2: the button whose caption is the right result, or another one.
+    int keuze(bool juist) const
+    {
+        int goed = 0;
+        while (goed < 4 && tekst("cmdKeuze", goed) != tekst("txtTest"))
+            ++goed;
+        return juist ? goed : (goed + 1) % 5;
+    }
+    // Window 3: the right result of the sum on show, or one beside it.
+    QString uitkomst(bool juist) const
+    {
+        const int goed = dynamic_cast<exercises::FrmTallimore3&>(*program.window(w)).Uitkomst;
+        return QString::number(juist ? goed : goed + 1);
+    }
+
     // Answers the exercise on show, right or wrong, and moves on to the next.
     void beantwoord(int n, bool juist)
     {
-        const QString antwoord = juist ? "5" : "1";
+        const QString antwoord = n == 3 ? uitkomst(juist) : juist ? "5" : "1";
         switch (n) {
         case 1:
             if (juist) {
@@ -127,7 +143,7 @@ struct Venster : ::testing::Test {
             klik("cmdVolgende");
             break;
         case 2:
-            klik("cmdKeuze", juist ? 2 : 0);
+            klik("cmdKeuze", keuze(juist));
             program.advance(1000);
             break;
         case 3:

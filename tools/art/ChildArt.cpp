@@ -67,6 +67,9 @@ struct Child {
     QColor propColour;
     bool grin, freckles, lashes;
     QColor glasses;  // none when invalid
+    // Smaller, in the lower right of the picture: KIEZEN's long questions
+    // run over the upper left.
+    bool aside = false;
 };
 
 const QColor kNone;
@@ -120,13 +123,13 @@ const Child kChildren[] = {
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x3F6FB8), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0xE0A878), .socks = kNone, .shoes = rgb(0x43A047), .left = kHip,
      .right = kPointUp, .prop = Prop::None, .propColour = kNone, .grin = false, .freckles = false,
-     .lashes = false, .glasses = kNone},
+     .lashes = false, .glasses = kNone, .aside = true},
     {.file = "jongen3.gif", .size = {6615, 8175}, .skin = rgb(0x7A4A2C), .hair = rgb(0x1E1612),
      .accent = kNone, .hairStyle = Hair::Curls, .top = rgb(0xFF8F00), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Hood, .longSleeves = true, .bottom = rgb(0x78849A), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0x7A4A2C), .socks = kNone, .shoes = rgb(0x1E88E5), .left = kCheer,
      .right = kCheer, .prop = Prop::None, .propColour = kNone, .grin = true, .freckles = false,
-     .lashes = false, .glasses = kNone},
+     .lashes = false, .glasses = kNone, .aside = true},
     {.file = "jongen4.wmf", .size = {6015, 7815}, .skin = rgb(0xFCCFA8), .hair = rgb(0xD9652A),
      .accent = kNone, .hairStyle = Hair::Mop, .top = rgb(0x4FC3F7), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Collar, .longSleeves = false, .bottom = rgb(0xB08A50), .bottomKind = Bottom::Shorts,
@@ -276,15 +279,16 @@ public:
         flat(shape.intersected(patch), colour);
     }
 
-    void send(ShapeSink& sink, QSize size) const
+    // Into `area` of the picture, in twips.
+    void send(ShapeSink& sink, QRectF area) const
     {
         QRectF bounds;
         for (const Shape& s : shapes_)
             bounds = bounds.united(s.path.boundingRect().adjusted(-s.width / 2, -s.width / 2, s.width / 2, s.width / 2));
-        // Standing on the picture's foot, centred, as large as fits.
-        const double scale = std::min(size.height() * 0.97 / bounds.height(), size.width() * 0.97 / bounds.width());
+        // Standing on the area's foot, centred, as large as fits.
+        const double scale = std::min(area.height() * 0.97 / bounds.height(), area.width() * 0.97 / bounds.width());
         QTransform to;
-        to.translate(size.width() / 2.0, size.height() * 0.99);
+        to.translate(area.center().x(), area.top() + area.height() * 0.99);
         to.scale(scale, scale);
         to.translate(-bounds.center().x(), -bounds.bottom());
         for (const Shape& s : shapes_) {
@@ -950,7 +954,9 @@ void drawChild(ShapeSink& sink, const char* file)
         if (std::strcmp(c.file, file) == 0) {
             Figure f;
             drawChildFigure(f, c);
-            f.send(sink, c.size);
+            const QRectF all(QPointF(0, 0), QSizeF(c.size));
+            f.send(sink, c.aside ? QRectF(all.width() * 0.4, all.height() * 0.33, all.width() * 0.6, all.height() * 0.67)
+                                 : all);
             return;
         }
     }

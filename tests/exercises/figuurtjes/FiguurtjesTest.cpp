@@ -100,5 +100,42 @@ TEST_F(Figuurtjes, ScriptedDrawsPinTheSum)
     }
 }
 
+TEST_F(Figuurtjes, EveryPairComesAndOnlyPlusAndTimesSwapTheirFigures)
+{
+    for (Bewerking b : alle) {
+        SCOPED_TRACE(teken(b).toStdString());
+        const bool wisselt = b == Bewerking::Plus || b == Bewerking::Maal;
+        int paren[9] = {}, omgewisseld = 0;
+        const int n = 4000;
+        for (int k = 0; k < n; ++k) {
+            kans().seed(quint64(k) * 7907 + quint64(b));
+            nieuweTelling();
+            const Figuren f = KiesFiguren(b);
+            ASSERT_GE(f.paar, 1);
+            ASSERT_LE(f.paar, 8);
+            ++paren[f.paar];
+            omgewisseld += f.omgewisseld;
+            EXPECT_EQ(trekkingen(), wisselt ? 2 : 1);
+        }
+        for (int p = 1; p <= 8; ++p)
+            EXPECT_GT(paren[p], n / 8 / 2) << p;
+        if (wisselt) {
+            EXPECT_GT(omgewisseld, n * 2 / 5);
+            EXPECT_LT(omgewisseld, n * 3 / 5);
+        } else {
+            EXPECT_EQ(omgewisseld, 0);
+        }
+    }
+    // Scripted: the pair first, then the order.
+    script({deel(7, 8), deel(1, 2)});
+    const Figuren f = KiesFiguren(Bewerking::Maal);
+    EXPECT_TRUE(allesGetrokken());
+    EXPECT_EQ(f.paar, 8);
+    EXPECT_TRUE(f.omgewisseld);
+    EXPECT_EQ(figuurPlaatje(1, false), 4);
+    EXPECT_EQ(figuurPlaatje(1, true), 5);
+    EXPECT_EQ(figuurPlaatje(8, true), 19);
+}
+
 } // namespace
 } // namespace exercises::test
