@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
@@ -159,6 +160,11 @@ bool within(const QRectF& box, QPointF p)
 bool within(const QRectF& box, const QPolygonF& points)
 {
     return std::all_of(points.begin(), points.end(), [&](QPointF p) { return within(box, p); });
+}
+
+bool within(const QRectF& box, const QList<QPolygonF>& parts)
+{
+    return std::all_of(parts.begin(), parts.end(), [&](const QPolygonF& part) { return within(box, part); });
 }
 
 // How many dashes a pen draws per pixel of line: none for a solid one.
@@ -340,6 +346,15 @@ private:
         return ring;
     }
 
+    // The picture and around it as far as the pen can reach into it; a miter
+    // reaches twice the pen's width from its corner.
+    QRectF reach() const
+    {
+        const QPen pen = this->pen();
+        const double pad = pen.style() != Qt::NoPen ? 2 * pen.widthF() + 2 : 2;
+        return QRectF(QPointF(), QSizeF(pixels_)).adjusted(-pad, -pad, pad, pad);
+    }
+
     // A shape ready to draw: as it is while it stays near the picture, else
     // cut to the box around the picture that its pen can reach.
     struct Cut {
@@ -351,8 +366,7 @@ private:
     static Cut cut(const Outline& shape, const QRectF& box, bool fills, bool stroked, bool dashed)
     {
         Cut c;
-        c.near = std::all_of(shape.parts.begin(), shape.parts.end(),
-                             [&](const QPolygonF& part) { return within(box, part); });
+        c.near = within(box, shape.parts);
         for (QPolygonF part : shape.parts) {
             if (shape.closed && !part.isEmpty() && part.front() != part.back())
                 part.append(part.front());
@@ -434,10 +448,7 @@ private:
         const QPen pen = this->pen();
         const QBrush brush = filled ? this->brush() : QBrush(Qt::NoBrush);
         const bool stroked = pen.style() != Qt::NoPen;
-        // A miter reaches twice the pen's width from its corner.
-        const double pad = stroked ? 2 * pen.widthF() + 2 : 2;
-        const QRectF box = QRectF(QPointF(), QSizeF(pixels_)).adjusted(-pad, -pad, pad, pad);
-        const Cut c = cut(shape, box, brush.style() != Qt::NoBrush, stroked, pen.style() != Qt::SolidLine);
+        const Cut c = cut(shape, reach(), brush.style() != Qt::NoBrush, stroked, pen.style() != Qt::SolidLine);
         if (!spend(workOf(c, pen)))
             return false;
         if (!p_)
@@ -454,9 +465,19 @@ private:
         return true;
     }
 
-    bool draw(QPainterPath path, bool closed, bool filled, const std::function<void(QPainter&)>& asIs)
+    bool draw(const QPainterPath& path, bool closed, bool filled, const std::function<void(QPainter&)>& asIs)
     {
-        return draw(Outline{path.toSubpathPolygons(), closed, path.fillRule()}, filled, asIs);
+        QList<QPolygonF> parts = path.toSubpathPolygons();
+        if (!within(reach(), parts)) {
+            // A curve that is cut is flattened as finely as Qt fills curves,
+            // to a quarter of a pixel, so that what is left looks the same.
+            constexpr double kFiner = 2;
+            parts = path.toSubpathPolygons(QTransform::fromScale(kFiner, kFiner));
+            for (QPolygonF& part : parts)
+                for (QPointF& p : part)
+                    p /= kFiner;
+        }
+        return draw(Outline{parts, closed, path.fillRule()}, filled, asIs);
     }
 
     // The angle Qt uses for the point on the ellipse that the radial through
