@@ -1,7 +1,8 @@
 // Start-up figures: first paint of the start-up window, the menu's load
-// (all its pictures from files), and resident memory with the menu open.
-// Prints the figures; sets no threshold.
+// (all its pictures from files), and resident memory with the menu open;
+// then the WMF player's times. Prints the figures; sets no threshold.
 #include "app/Program.h"
+#include "bench/PictureTimes.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
@@ -69,6 +70,7 @@ int main(int argc, char** argv)
     std::printf("start to first paint of frmIntro: %lld ms\n", static_cast<long long>(firstPaint));
     std::printf("menu load (all pictures from files): %lld ms\n", static_cast<long long>(menuMs));
     std::printf("resident memory with the menu open: %ld KiB\n", residentKiB());
+    bench::printPictureTimes(QStringLiteral(TALLIMORE_PROGRAM_DIR "/Beeld"), QStringLiteral(TALLIMORE_REGRESSION_DIR));
     std::fflush(stdout);
     std::_Exit(0);
 }

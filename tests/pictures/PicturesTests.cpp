@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <gif_lib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -138,4 +139,28 @@ TEST_F(PicturesLoad, MissingOrBrokenFilesGiveNullImages)
     EXPECT_TRUE(platform::loadPicture(dir.filePath("bestaat_niet.gif")).isNull());
     EXPECT_TRUE(platform::loadPicture(QString()).isNull());
     EXPECT_TRUE(platform::loadPicture(dir.path()).isNull()); // a folder
+}
+
+// Inputs that fuzzing found slow or broken, each with what it reads as; the
+// bench times them.
+TEST(PicturesRegression, FoundInputsReadAsBefore)
+{
+    struct Expected {
+        const char* file;
+        QSize size; // empty: unreadable
+    };
+    const Expected expected[] = {
+        {"pictures-timeout-1.wmf", {}},
+    };
+    const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), qsizetype(std::size(expected)))
+        << "every input there needs its line here";
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(folder.exists(e.file)) << e.file;
+        const QImage image = platform::loadPicture(folder.filePath(e.file));
+        EXPECT_EQ(image.isNull(), e.size.isEmpty()) << e.file;
+        if (!image.isNull()) {
+            EXPECT_EQ(image.size(), e.size) << e.file;
+        }
+    }
 }

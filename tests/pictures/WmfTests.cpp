@@ -518,3 +518,45 @@ TEST(PicturesWmfPlayer, FarShapesAreCutAndLookAsDrawnWhole)
         EXPECT_LE(largestDifference(cut, whole.convertToFormat(QImage::Format_ARGB32)), 4) << c.name;
     }
 }
+
+// GDI gives a new object the lowest free slot; 65,535 objects fill the table.
+TEST(PicturesWmfPlayer, NewObjectsTakeTheLowestFreeSlotUpToAFullTable)
+{
+    QByteArray full = record(0x02FA, {5, 0, 0, 0, 0}) + record(0x012D, {0}); // no pen, in slot 0
+    const QByteArray black = record(0x02FC, {0, 0, 0, 0});
+    for (int slot = 1; slot < 65535; ++slot)
+        full += black;
+    const QByteArray reuse = record(0x01F0, {40000}) + record(0x01F0, {5})
+        + record(0x02FC, {0, 0x00FF, 0, 0})  // red, into slot 5
+        + record(0x02FC, {0, 0xFF00, 0, 0}); // green, into slot 40000
+    const QByteArray draw = record(0x012D, {5}) + record(0x041B, {1440, 720, 0, 0})
+        + record(0x012D, {40000}) + record(0x041B, {1440, 1440, 0, 720});
+    const QByteArray file = WmfWriter(1440, 1440).bytes();
+
+    const QImage image = platform::renderWmf(withRecords(file, full + reuse + draw));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(at(image, 20, 48), rgb(Qt::red));
+    EXPECT_EQ(at(image, 70, 48), rgb(Qt::green));
+    EXPECT_TRUE(platform::renderWmf(withRecords(file, full + reuse + black)).isNull());
+}
+
+// Qt's antialiased fill goes through every edge once for each band of rows
+// it fills: a polygon of 128 edges across a picture 1024 pixels high takes
+// it a second, and is refused before any pixel is drawn.
+TEST(PicturesWmfPlayer, LongEdgesAreChargedAsQtSpendsThem)
+{
+    auto zigzag = [](int teeth) {
+        WmfWriter w(1024, 1024, 96);
+        w.noPen();
+        w.brush(Qt::red);
+        std::vector<QPoint> points;
+        for (int i = 0; i < teeth; ++i) {
+            points.push_back({i * 1024 / teeth, 0});
+            points.push_back({(2 * i + 1) * 1024 / (2 * teeth), 1024});
+        }
+        w.polygon(points);
+        return platform::renderWmf(w.bytes());
+    };
+    EXPECT_TRUE(zigzag(64).isNull());
+    EXPECT_FALSE(zigzag(1).isNull());
+}
