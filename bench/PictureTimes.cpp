@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QElapsedTimer>
+#include <QImage>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -96,23 +97,33 @@ void printPictureTimes(const QString& beeld, const QString& regression)
 
     double worst = 0;
     QString slowest;
+    QSize size;
     int count = 0;
-    auto take = [&](const QString& name, double ms) {
+    auto take = [&](const QString& name, const std::function<QImage()>& load) {
         ++count;
+        QImage image;
+        const double ms = timeOf([&] { image = load(); });
         if (ms >= worst) {
             worst = ms;
             slowest = name;
+            size = image.size();
         }
     };
     const QDir folder(regression);
     for (const QString& file : folder.entryList(QDir::Files, QDir::Name)) {
         const QString path = folder.filePath(file);
-        take(file, timeOf([&] { platform::loadPicture(path); }));
+        take(file, [&] { return platform::loadPicture(path); });
     }
     for (const auto& [name, bytes] : slowKinds())
-        take(QString::fromUtf8(name), timeOf([&] { platform::renderWmf(bytes); }));
-    std::printf("slowest of %d regression inputs, read and drawn: %.1f ms (%s)\n", count, worst,
-                qPrintable(slowest));
+        take(QString::fromUtf8(name), [&] { return platform::renderWmf(bytes); });
+    std::printf("slowest of %d regression inputs, read and drawn: %.1f ms (%s, %d x %d pixels)\n", count,
+                worst, qPrintable(slowest), size.width(), size.height());
+    // What no player can go below: a clear picture of that size.
+    const double clearing = timeOf([&] {
+        QImage blank(size, QImage::Format_ARGB32_Premultiplied);
+        blank.fill(Qt::transparent);
+    });
+    std::printf("clearing a picture of that size alone: %.1f ms\n", clearing);
 }
 
 } // namespace bench

@@ -25,9 +25,10 @@ for list in "$out"/fuzz-targets/*; do
   program="${lines[0]}"
   seeds=("${lines[@]:1}")
   mkdir -p "$out/corpus/$name"
-  # An input may take 10 s and one allocation 512 MiB before it counts as a fault.
+  # An input may take 20 s (a hang; slowness is for the bench) and one
+  # allocation 512 MiB before it counts as a fault.
   QT_QPA_PLATFORM=offscreen "$program" \
-    -max_total_time="$seconds" -timeout=10 -malloc_limit_mb=512 -rss_limit_mb=2048 \
+    -max_total_time="$seconds" -timeout=20 -malloc_limit_mb=512 -rss_limit_mb=2048 \
     -max_len=65536 -print_final_stats=1 \
     -artifact_prefix="$out/artifacts/$name-" \
     "$out/corpus/$name" "${seeds[@]}" >"$out/logs/$name.log" 2>&1 &

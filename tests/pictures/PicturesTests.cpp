@@ -142,7 +142,8 @@ TEST_F(PicturesLoad, MissingOrBrokenFilesGiveNullImages)
 }
 
 // Inputs that fuzzing found slow or broken, each with what it reads as; the
-// bench times them.
+// bench times them. The slow ones ask for pictures of up to 4096 x 2472
+// pixels, whose memory alone takes a while to clear.
 TEST(PicturesRegression, FoundInputsReadAsBefore)
 {
     struct Expected {
@@ -151,6 +152,11 @@ TEST(PicturesRegression, FoundInputsReadAsBefore)
     };
     const Expected expected[] = {
         {"pictures-timeout-1.wmf", {}},
+        {"pictures-slow-1.wmf", {4096, 2472}},
+        {"pictures-slow-2.wmf", {4096, 2472}},
+        {"pictures-slow-3.wmf", {4096, 2472}},
+        {"wmf-player-slow-1.wmf", {2146, 1914}},
+        {"wmf-player-slow-2.wmf", {4096, 2472}},
     };
     const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
     EXPECT_EQ(folder.entryList(QDir::Files).size(), qsizetype(std::size(expected)))
