@@ -1,5 +1,6 @@
 #include "platform/pictures/ShapeClip.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
