@@ -1,10 +1,11 @@
 // Window figures: a fruit click until the exercise window is painted, for
 // each of the nine windows; the rebuild of windows 1 and 4; the opening of a
 // calculator (its pictures and sounds from files); the cat of exercise 5 split
-// into its frames; idle CPU of an open exercise window with its eyes ticking.
+// into its frames; the WMF player's times; idle CPU of an open exercise window with its eyes ticking.
 // Prints; sets no threshold.
 #include "animgif/AnimGif.h"
 #include "app/Program.h"
+#include "bench/PictureTimes.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
@@ -106,6 +107,8 @@ int main(int argc, char** argv)
                     animgif::LaatsteBeeld + 1);
     else
         std::printf("LaadAnimGif on kater.gif failed\n");
+
+    bench::printPictureTimes(QStringLiteral(TALLIMORE_PROGRAM_DIR "/Beeld"), QStringLiteral(TALLIMORE_REGRESSION_DIR));
 
     platform::Windows::open("frmTallimore2");
     QCoreApplication::processEvents();

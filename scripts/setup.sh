@@ -10,6 +10,7 @@ PACKAGES=(
   libsdl2-dev libsdl2-mixer-dev libfluidsynth3 timgm6mb-soundfont libasound2-dev
   libgif-dev
   libgtest-dev libgmock-dev googletest
+  clang libclang-rt-dev
   xvfb xauth
 )
 

@@ -14,6 +14,8 @@ namespace {
 
 // No picture of ours comes near this; it keeps a stray huge file out of memory.
 constexpr qint64 kMaxPictureBytes = 64ll * 1024 * 1024;
+// A decoded image may take no more than the largest metafile picture.
+constexpr int kMaxImageMegabytes = kMaxWmfPixels * kMaxWmfPixels * 4 / (1024 * 1024);
 
 QImage readImage(const QByteArray& bytes, const char* format)
 {
@@ -23,6 +25,7 @@ QImage readImage(const QByteArray& bytes, const char* format)
         return {};
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
+    reader.setAllocationLimit(kMaxImageMegabytes);
     return reader.read(); // the first frame only
 }
 
@@ -69,9 +72,17 @@ QImage loadPicture(const QString& path)
         if (real.isEmpty())
             return {};
         QFile file(real);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > kMaxPictureBytes)
+        if (!file.open(QIODevice::ReadOnly))
             return {};
-        return loadPictureData(file.read(kMaxPictureBytes + 1));
+        // As much as the file holds, and one byte more to see that it did
+        // not grow meanwhile.
+        const qint64 size = file.size();
+        if (size > kMaxPictureBytes)
+            return {};
+        const QByteArray bytes = file.read(size + 1);
+        if (bytes.size() > size)
+            return {};
+        return loadPictureData(bytes);
     } catch (...) {
         return {};
     }

@@ -1,13 +1,18 @@
 #include "platform/pictures/WmfPlayer.h"
+#include "platform/pictures/FreeSlots.h"
+#include "platform/pictures/RasterWork.h"
+#include "platform/pictures/ShapeClip.h"
 #include "platform/pictures/WmfRecords.h"
 
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTransform>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -24,10 +29,14 @@ constexpr size_t kHeaderSize = 18;
 constexpr size_t kMaxRecords = 2'000'000;
 constexpr size_t kMaxObjects = 65535;
 constexpr size_t kMaxSavedStates = 1024;
-// Pixels a file may cover in total (counted by shape bounds), about 32 fills
-// of the largest picture: far beyond any real drawing, short of a hang.
-constexpr double kMaxWork = double(1 << 29);
 
+// The work a file may ask for, in units of about a nanosecond of Qt's
+// raster engine (see RasterWork): some sixteen fills of its own picture and
+// a little more. Real drawings stay far below it.
+constexpr double kBaseWork = 32e6;
+constexpr double kWorkPerPicturePixel = 16;
+constexpr double kRecordWork = 16;
+constexpr double kPixelWork = 2; // a pixel filled, hatched at worst
 
 struct Bytes {
     const uchar* data;
@@ -39,7 +48,6 @@ struct Bytes {
 struct Header {
     bool placeable = false;
     int left = 0, top = 0, right = 0, bottom = 0, inch = 0;
-    size_t numObjects = 0;
     size_t recordsAt = 0;
 };
 
@@ -63,7 +71,6 @@ std::optional<Header> readHeader(const Bytes& b)
     const quint16 type = b.u16(at), words = b.u16(at + 2), version = b.u16(at + 4);
     if ((type != 1 && type != 2) || words != 9 || (version != 0x0100 && version != 0x0300))
         return std::nullopt;
-    h.numObjects = b.u16(at + 10);
     h.recordsAt = at + kHeaderSize;
     return h;
 }
@@ -130,55 +137,127 @@ QColor colourRef(quint16 low, quint16 high)
     return QColor(low & 0xFF, low >> 8, high & 0xFF);
 }
 
+// A shape in pixels, curves flattened: closed rings or open lines.
+struct Outline {
+    QList<QPolygonF> parts;
+    bool closed = true;
+    Qt::FillRule rule = Qt::OddEvenFill;
+};
+
+// A run of the outline to stroke: a whole ring, or a line starting `from`
+// pixels along its part.
+struct Stroke {
+    QPolygonF points;
+    double from = 0;
+    bool ring = false;
+};
+
+bool within(const QRectF& box, QPointF p)
+{
+    return p.x() >= box.left() && p.x() <= box.right() && p.y() >= box.top() && p.y() <= box.bottom();
+}
+
+bool within(const QRectF& box, const QPolygonF& points)
+{
+    return std::all_of(points.begin(), points.end(), [&](QPointF p) { return within(box, p); });
+}
+
+bool within(const QRectF& box, const QList<QPolygonF>& parts)
+{
+    return std::all_of(parts.begin(), parts.end(), [&](const QPolygonF& part) { return within(box, part); });
+}
+
+// How many dashes a pen draws per pixel of line: none for a solid one.
+double dashesPerPixel(const QPen& pen)
+{
+    if (pen.style() == Qt::SolidLine)
+        return 0;
+    const QList<qreal> pattern = pen.dashPattern();
+    double length = 0;
+    for (qreal d : pattern)
+        length += d;
+    return length > 0 ? double(pattern.size() / 2) / (length * pen.widthF()) : 0;
+}
+
+// The object table: objects by slot, new ones in the lowest free slot.
+class ObjectTable {
+public:
+    bool create(const Object& object)
+    {
+        const std::optional<size_t> slot = free_.lowest();
+        if (!slot)
+            return false;
+        if (*slot >= objects_.size())
+            objects_.resize(*slot + 1);
+        objects_[*slot] = object;
+        free_.take(*slot);
+        return true;
+    }
+
+    Object* find(size_t slot)
+    {
+        if (slot >= objects_.size() || objects_[slot].kind == Object::Free)
+            return nullptr;
+        return &objects_[slot];
+    }
+
+    bool remove(size_t slot)
+    {
+        Object* object = find(slot);
+        if (!object)
+            return false;
+        *object = Object();
+        free_.release(slot);
+        return true;
+    }
+
+private:
+    std::vector<Object> objects_;
+    FreeSlots free_{kMaxObjects};
+};
+
 class Player {
 public:
     Player(const Bytes& b, const Header& h, QSize pixels, QRectF window)
-        : b_(b), header_(h), image_(pixels, QImage::Format_ARGB32_Premultiplied)
+        : b_(b), header_(h), pixels_(pixels),
+          maxWork_(kBaseWork + kWorkPerPicturePixel * double(pixels.width()) * double(pixels.height()))
     {
-        image_.fill(Qt::transparent);
         dc_.windowOrg = window.topLeft();
         dc_.windowExt = window.size();
-        objects_.resize(std::min(h.numObjects, kMaxObjects));
     }
 
-    QImage run()
+    // Plays the records onto `painter`; without one, only checks that they
+    // play and stay within the work budget. False for a broken file.
+    bool play(QPainter* painter)
     {
-        QPainter painter(&image_);
-        painter.setRenderHint(QPainter::Antialiasing);
-        p_ = &painter;
+        p_ = painter;
         size_t at = header_.recordsAt;
         for (size_t n = 0; n < kMaxRecords; ++n) {
             Record rec;
             switch (nextRecord(b_, at, rec)) {
             case Step::End:
-                return finish(painter); // no EOF record: keep what was drawn
+                return true; // no EOF record: keep what was drawn
             case Step::Broken:
-                return {};
+                return false;
             case Step::Record:
                 break;
             }
             rec_ = rec;
             if (rec.function == kEof)
-                return finish(painter);
-            if (!play())
-                return {};
+                return true;
+            if (!spend(kRecordWork) || !play())
+                return false;
         }
-        return {};
+        return false;
     }
 
 private:
-    QImage finish(QPainter& painter)
-    {
-        painter.end();
-        return image_.convertToFormat(QImage::Format_ARGB32);
-    }
-
     bool has(size_t n) const { return rec_.count >= n; }
     int s(size_t i) const { return qint16(b_.u16(rec_.paramsAt + i * 2)); }
     quint16 u(size_t i) const { return b_.u16(rec_.paramsAt + i * 2); }
 
-    double scaleX() const { return image_.width() / dc_.windowExt.width(); }
-    double scaleY() const { return image_.height() / dc_.windowExt.height(); }
+    double scaleX() const { return pixels_.width() / dc_.windowExt.width(); }
+    double scaleY() const { return pixels_.height() / dc_.windowExt.height(); }
 
     QPointF map(int x, int y) const
     {
@@ -237,42 +316,168 @@ private:
         return QBrush(bs.colour);
     }
 
-    // Charges the drawing against the work budget; false once it is spent.
-    bool spend(QRectF bounds, qsizetype points = 0)
+    // Charges work against the budget; false once it is spent.
+    bool spend(double work)
     {
-        const double pad = std::abs(dc_.pen.width * scaleX()) + 2;
-        bounds = bounds.adjusted(-pad, -pad, pad, pad) & QRectF(image_.rect());
-        work_ += std::max(0.0, bounds.width()) * std::max(0.0, bounds.height()) + double(points);
-        return work_ <= kMaxWork;
+        work_ += work;
+        return work_ <= maxWork_;
     }
 
-    void prepare(bool filled)
+    // Pixels of the picture that `points`, widened by `pad`, may touch.
+    double coveredPixels(const QPolygonF& points, double pad) const
     {
-        p_->setPen(pen());
-        p_->setBrush(filled ? brush() : QBrush(Qt::NoBrush));
+        const QRectF bounds = points.boundingRect().adjusted(-pad, -pad, pad, pad) & QRectF(QPointF(), QSizeF(pixels_));
+        return std::max(0.0, bounds.width()) * std::max(0.0, bounds.height());
+    }
+
+    // Cuts a closed solid outline at a point outside `box`, where its caps
+    // and the missing join cannot show; a dashed one stays as it starts.
+    static QPolygonF openAtOutside(const QPolygonF& ring, const QRectF& box, bool dashed)
+    {
+        if (dashed)
+            return ring;
+        for (qsizetype k = 0; k + 1 < ring.size(); ++k) {
+            if (!within(box, ring[k])) {
+                QPolygonF open = ring.mid(k, ring.size() - 1 - k);
+                open += ring.mid(0, k + 1);
+                return open;
+            }
+        }
+        return ring;
+    }
+
+    // The picture and around it as far as the pen can reach into it; a miter
+    // reaches twice the pen's width from its corner.
+    QRectF reach() const
+    {
+        const QPen pen = this->pen();
+        const double pad = pen.style() != Qt::NoPen ? 2 * pen.widthF() + 2 : 2;
+        return QRectF(QPointF(), QSizeF(pixels_)).adjusted(-pad, -pad, pad, pad);
+    }
+
+    // A shape ready to draw: as it is while it stays near the picture, else
+    // cut to the box around the picture that its pen can reach.
+    struct Cut {
+        bool near = true;
+        std::vector<QPolygonF> rings; // to fill
+        std::vector<Stroke> strokes;
+    };
+
+    static Cut cut(const Outline& shape, const QRectF& box, bool fills, bool stroked, bool dashed)
+    {
+        Cut c;
+        c.near = within(box, shape.parts);
+        for (QPolygonF part : shape.parts) {
+            if (shape.closed && !part.isEmpty() && part.front() != part.back())
+                part.append(part.front());
+            if (fills)
+                c.rings.push_back(c.near ? part : clipRing(part, box));
+            if (!stroked)
+                continue;
+            if (c.near || within(box, part)) {
+                c.strokes.push_back({part, 0, shape.closed});
+                continue;
+            }
+            const QPolygonF line = shape.closed ? openAtOutside(part, box, dashed) : part;
+            for (LinePiece& piece : clipLine(line, box))
+                c.strokes.push_back({std::move(piece.points), piece.from, false});
+        }
+        return c;
+    }
+
+    double workOf(const Cut& c, const QPen& pen) const
+    {
+        const double rows = pixels_.height();
+        double work = 0;
+        if (!c.rings.empty()) {
+            RasterWork fill(rows);
+            for (const QPolygonF& ring : c.rings) {
+                fill.ring(ring);
+                work += kPixelWork * coveredPixels(ring, 0);
+            }
+            work += fill.work();
+        }
+        if (c.strokes.empty())
+            return work;
+        const double width = pen.widthF();
+        RasterWork outline(rows);
+        for (const Stroke& stroke : c.strokes) {
+            const double length = lineLength(stroke.points) + double(stroke.points.size());
+            if (width <= 1)
+                work += RasterWork::kThinLinePixel * length;
+            else
+                outline.stroke(stroke.points, width, stroke.ring, dashesPerPixel(pen));
+            work += kPixelWork * std::min(coveredPixels(stroke.points, width), length * (width + 2));
+        }
+        return work + (width <= 1 ? RasterWork::kShape : outline.work());
+    }
+
+    // Draws what is left of a shape that was cut: the fill, then each piece
+    // of the outline with its dashes where they were.
+    void paintCut(const Cut& c, const QPen& pen, const QBrush& brush, Qt::FillRule rule)
+    {
+        if (!c.rings.empty()) {
+            QPainterPath path;
+            path.setFillRule(rule);
+            for (const QPolygonF& ring : c.rings)
+                path.addPolygon(ring);
+            p_->setPen(Qt::NoPen);
+            p_->setBrush(brush);
+            p_->drawPath(path);
+        }
+        p_->setBrush(Qt::NoBrush);
+        double dashLength = 0;
+        for (qreal d : pen.dashPattern())
+            dashLength += d;
+        for (const Stroke& stroke : c.strokes) {
+            QPen piece = pen;
+            if (dashLength > 0)
+                piece.setDashOffset(std::fmod(stroke.from / pen.widthF(), dashLength));
+            p_->setPen(piece);
+            if (stroke.ring)
+                p_->drawPolygon(stroke.points);
+            else
+                p_->drawPolyline(stroke.points);
+        }
+    }
+
+    // Charges the shape and draws it. Qt's antialiased drawing takes time by
+    // how far a shape reaches, even off the picture, so far shapes are cut.
+    bool draw(const Outline& shape, bool filled, const std::function<void(QPainter&)>& asIs)
+    {
+        const QPen pen = this->pen();
+        const QBrush brush = filled ? this->brush() : QBrush(Qt::NoBrush);
+        const bool stroked = pen.style() != Qt::NoPen;
+        const Cut c = cut(shape, reach(), brush.style() != Qt::NoBrush, stroked, pen.style() != Qt::SolidLine);
+        if (!spend(workOf(c, pen)))
+            return false;
+        if (!p_)
+            return true;
         p_->setBackgroundMode(dc_.bkMode == 2 ? Qt::OpaqueMode : Qt::TransparentMode);
         p_->setBackground(dc_.bkColour);
-    }
-
-    bool createObject(Object obj)
-    {
-        auto it = std::find_if(objects_.begin(), objects_.end(),
-                               [](const Object& o) { return o.kind == Object::Free; });
-        if (it != objects_.end()) {
-            *it = obj;
-            return true;
+        if (c.near) {
+            p_->setPen(pen);
+            p_->setBrush(brush);
+            asIs(*p_);
+        } else {
+            paintCut(c, pen, brush, shape.rule);
         }
-        if (objects_.size() >= kMaxObjects)
-            return false;
-        objects_.push_back(obj);
         return true;
     }
 
-    Object* object(size_t index)
+    bool draw(const QPainterPath& path, bool closed, bool filled, const std::function<void(QPainter&)>& asIs)
     {
-        if (index >= objects_.size() || objects_[index].kind == Object::Free)
-            return nullptr;
-        return &objects_[index];
+        QList<QPolygonF> parts = path.toSubpathPolygons();
+        if (!within(reach(), parts)) {
+            // A curve that is cut is flattened as finely as Qt fills curves,
+            // to a quarter of a pixel, so that what is left looks the same.
+            constexpr double kFiner = 2;
+            parts = path.toSubpathPolygons(QTransform::fromScale(kFiner, kFiner));
+            for (QPolygonF& part : parts)
+                for (QPointF& p : part)
+                    p /= kFiner;
+        }
+        return draw(Outline{parts, closed, path.fillRule()}, filled, asIs);
     }
 
     // The angle Qt uses for the point on the ellipse that the radial through
@@ -302,11 +507,7 @@ private:
         path.arcTo(r, start, sweep);
         if (shape != 0)
             path.closeSubpath();
-        if (!spend(r))
-            return false;
-        prepare(shape != 0);
-        p_->drawPath(path);
-        return true;
+        return draw(path, shape != 0, shape != 0, [&](QPainter& p) { p.drawPath(path); });
     }
 
     bool points(QPolygonF& out, size_t from, size_t n) const
@@ -372,14 +573,14 @@ private:
             Object o;
             o.kind = Object::Pen;
             o.pen = {u(0), s(1), colourRef(u(3), u(4))};
-            return createObject(o);
+            return objects_.create(o);
         }
         case kCreateBrushIndirect: {
             if (!has(4)) return false;
             Object o;
             o.kind = Object::Brush;
             o.brush = {u(0), colourRef(u(1), u(2)), u(3)};
-            return createObject(o);
+            return objects_.create(o);
         }
         case kCreatePatternBrush:
         case kDibCreatePatternBrush: {
@@ -387,18 +588,18 @@ private:
             Object o;
             o.kind = Object::Brush;
             o.brush = {0, Qt::gray, 0};
-            return createObject(o);
+            return objects_.create(o);
         }
         case kCreateFontIndirect:
         case kCreatePalette:
         case kCreateRegion: {
             Object o;
             o.kind = Object::Other;
-            return createObject(o);
+            return objects_.create(o);
         }
         case kSelectObject: {
             if (!has(1)) return false;
-            Object* o = object(u(0));
+            const Object* o = objects_.find(u(0));
             if (!o) return false;
             if (o->kind == Object::Pen)
                 dc_.pen = o->pen;
@@ -406,43 +607,40 @@ private:
                 dc_.brush = o->brush;
             return true;
         }
-        case kDeleteObject: {
-            if (!has(1)) return false;
-            Object* o = object(u(0));
-            if (!o) return false;
-            *o = Object();
-            return true;
-        }
+        case kDeleteObject:
+            return has(1) && objects_.remove(u(0));
         case kMoveTo:
             if (!has(2)) return false;
             dc_.position = map(s(1), s(0));
             return true;
         case kLineTo: {
             if (!has(2)) return false;
-            const QPointF to = map(s(1), s(0));
-            if (!spend(QRectF(dc_.position, to).normalized())) return false;
-            prepare(false);
-            p_->drawLine(dc_.position, to);
+            const QPointF from = dc_.position, to = map(s(1), s(0));
             dc_.position = to;
-            return true;
+            return draw(Outline{{QPolygonF{from, to}}, false}, false,
+                        [&](QPainter& p) { p.drawLine(from, to); });
         }
-        case kRectangle:
-            if (!has(4) || !spend(box(0))) return false;
-            prepare(true);
-            p_->drawRect(box(0));
-            return true;
+        case kRectangle: {
+            if (!has(4)) return false;
+            const QRectF r = box(0);
+            return draw(Outline{{QPolygonF(r)}}, true, [&](QPainter& p) { p.drawRect(r); });
+        }
         case kRoundRect: {
-            if (!has(6) || !spend(box(2))) return false;
+            if (!has(6)) return false;
+            const QRectF r = box(2);
             const double rx = std::abs(s(1) * scaleX()) / 2, ry = std::abs(s(0) * scaleY()) / 2;
-            prepare(true);
-            p_->drawRoundedRect(box(2), rx, ry, Qt::AbsoluteSize);
-            return true;
+            QPainterPath path;
+            path.addRoundedRect(r, rx, ry, Qt::AbsoluteSize);
+            return draw(path, true, true,
+                        [&](QPainter& p) { p.drawRoundedRect(r, rx, ry, Qt::AbsoluteSize); });
         }
-        case kEllipse:
-            if (!has(4) || !spend(box(0))) return false;
-            prepare(true);
-            p_->drawEllipse(box(0));
-            return true;
+        case kEllipse: {
+            if (!has(4)) return false;
+            const QRectF r = box(0);
+            QPainterPath path;
+            path.addEllipse(r);
+            return draw(path, true, true, [&](QPainter& p) { p.drawEllipse(r); });
+        }
         case kArc: return arcLike(0);
         case kPie: return arcLike(1);
         case kChord: return arcLike(2);
@@ -450,20 +648,17 @@ private:
         case kPolyline: {
             if (!has(1)) return false;
             QPolygonF poly;
-            if (!points(poly, 1, u(0)) || !spend(poly.boundingRect(), poly.size())) return false;
-            if (rec_.function == kPolygon) {
-                prepare(true);
-                p_->drawPolygon(poly, dc_.fillRule);
-            } else {
-                prepare(false);
-                p_->drawPolyline(poly);
-            }
-            return true;
+            if (!points(poly, 1, u(0))) return false;
+            if (rec_.function == kPolyline)
+                return draw(Outline{{poly}, false}, false, [&](QPainter& p) { p.drawPolyline(poly); });
+            const Qt::FillRule rule = dc_.fillRule;
+            return draw(Outline{{poly}, true, rule}, true, [&](QPainter& p) { p.drawPolygon(poly, rule); });
         }
         case kPolyPolygon: {
             if (!has(1)) return false;
             const size_t polys = u(0);
             if (!has(1 + polys)) return false;
+            Outline outline{{}, true, dc_.fillRule};
             QPainterPath path;
             path.setFillRule(dc_.fillRule);
             size_t from = 1 + polys;
@@ -474,11 +669,9 @@ private:
                 from += 2 * n;
                 path.addPolygon(poly);
                 path.closeSubpath();
+                outline.parts.append(poly);
             }
-            if (!spend(path.boundingRect(), qsizetype(from))) return false;
-            prepare(true);
-            p_->drawPath(path);
-            return true;
+            return draw(outline, true, [&](QPainter& p) { p.drawPath(path); });
         }
         case kSetMapMode:
         case kSetRop2:
@@ -495,12 +688,13 @@ private:
 
     const Bytes& b_;
     Header header_;
-    QImage image_;
+    QSize pixels_;
+    double maxWork_;
     QPainter* p_ = nullptr;
     Record rec_{};
     DcState dc_;
     std::vector<DcState> saved_;
-    std::vector<Object> objects_;
+    ObjectTable objects_;
     double work_ = 0;
 };
 
@@ -564,7 +758,19 @@ QImage renderWmf(const QByteArray& data)
         window = *first;
         pixels = capped(std::abs(window.width()), std::abs(window.height()));
     }
-    return Player(b, *header, pixels, window).run();
+    // Checked and costed in full before a pixel is drawn.
+    if (!Player(b, *header, pixels, window).play(nullptr))
+        return {};
+    QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return {};
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    if (!Player(b, *header, pixels, window).play(&painter))
+        return {};
+    painter.end();
+    return std::move(image).convertToFormat(QImage::Format_ARGB32);
 }
 
 } // namespace platform

@@ -17,8 +17,10 @@ bool looksLikeWmf(const QByteArray& data);
 // from its first window extent, taken as pixels.
 // A broken file (bad header or size, a record that is too short, runs past
 // the end or names an unknown object, too many records or too much to
-// draw) yields a null image. A file whose records end cleanly without an
-// EOF record yields what was drawn.
+// draw) yields a null image; the whole file is checked and its drawing
+// costed before a pixel is drawn. A file whose records end cleanly without
+// an EOF record yields what was drawn. Shapes reaching far beyond the
+// picture are cut to it first.
 QImage renderWmf(const QByteArray& data);
 
 } // namespace platform

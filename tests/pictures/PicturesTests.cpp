@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <gif_lib.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <vector>
@@ -168,4 +169,34 @@ TEST_F(PicturesLoad, ReadAheadHandsOverWhatWasReadAndReadsAgainWhatChanged)
     // Once taken, or never read ahead: straight from the file.
     EXPECT_EQ(platform::takePicture(same).size(), QSize(2, 2));
     EXPECT_EQ(platform::takePicture(write("later.gif", makeGif(6, 1, {3}))).size(), QSize(6, 1));
+}
+
+// Inputs that fuzzing found slow or broken, each with what it reads as; the
+// bench times them. The slow ones ask for pictures of up to 4096 x 2472
+// pixels, whose memory alone takes a while to clear.
+TEST(PicturesRegression, FoundInputsReadAsBefore)
+{
+    struct Expected {
+        const char* file;
+        QSize size; // empty: unreadable
+    };
+    const Expected expected[] = {
+        {"pictures-timeout-1.wmf", {}},
+        {"pictures-slow-1.wmf", {4096, 2472}},
+        {"pictures-slow-2.wmf", {4096, 2472}},
+        {"pictures-slow-3.wmf", {4096, 2472}},
+        {"wmf-player-slow-1.wmf", {2146, 1914}},
+        {"wmf-player-slow-2.wmf", {4096, 2472}},
+    };
+    const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
+    EXPECT_EQ(folder.entryList(QDir::Files).size(), qsizetype(std::size(expected)))
+        << "every input there needs its line here";
+    for (const Expected& e : expected) {
+        ASSERT_TRUE(folder.exists(e.file)) << e.file;
+        const QImage image = platform::loadPicture(folder.filePath(e.file));
+        EXPECT_EQ(image.isNull(), e.size.isEmpty()) << e.file;
+        if (!image.isNull()) {
+            EXPECT_EQ(image.size(), e.size) << e.file;
+        }
+    }
 }

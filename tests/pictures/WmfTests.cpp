@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
+#include <QPainter>
+#include <QPainterPath>
 #include <functional>
 #include <random>
 #include <vector>
@@ -398,4 +400,163 @@ TEST(PicturesWmfPlayer, GarbageNeverCrashes)
             EXPECT_LE(image.height(), platform::kMaxWmfPixels);
         }
     }
+}
+
+namespace {
+
+QByteArray record(quint16 function, const std::vector<int>& params)
+{
+    QByteArray r(int(6 + 2 * params.size()), '\0');
+    setDword(r, 0, quint32(3 + params.size()));
+    setWord(r, 4, function);
+    for (size_t i = 0; i < params.size(); ++i)
+        setWord(r, 6 + 2 * i, quint16(params[i]));
+    return r;
+}
+
+// Records of our own, written before the EOF record of a writer's file.
+QByteArray withRecords(const QByteArray& file, const QByteArray& records)
+{
+    return file.left(file.size() - 6) + records + file.right(6);
+}
+
+QByteArray points(quint16 function, const std::vector<QPoint>& pts)
+{
+    std::vector<int> params{int(pts.size())};
+    for (QPoint p : pts) {
+        params.push_back(p.x());
+        params.push_back(p.y());
+    }
+    return record(function, params);
+}
+
+// A pen (style, width in twips) in slot 0 and a brush in slot 1, selected.
+QByteArray penAndBrush(int style, int width, QColor pen, QColor brush)
+{
+    return record(0x02FA, {style, width, 0, (pen.green() << 8) | pen.red(), pen.blue()}) + record(0x012D, {0})
+        + record(0x02FC, {0, (brush.green() << 8) | brush.red(), brush.blue(), 0}) + record(0x012D, {1});
+}
+
+QPointF px(QPoint twips) { return QPointF(twips) / 15.0; }
+
+QPolygonF px(const std::vector<QPoint>& twips)
+{
+    QPolygonF out;
+    for (QPoint p : twips)
+        out.append(px(p));
+    return out;
+}
+
+// The largest difference of any colour channel between two pictures.
+int largestDifference(const QImage& a, const QImage& b)
+{
+    int most = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
+            most = std::max({most, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return most;
+}
+
+struct FarCase {
+    const char* name;
+    int style, width; // pen, in twips
+    QByteArray shape;
+    std::function<void(QPainter&)> whole; // the same shape, in pixels
+};
+
+} // namespace
+
+// Shapes reaching thousands of pixels beyond the picture are cut before they
+// are drawn; inside the picture they look as Qt draws them whole.
+TEST(PicturesWmfPlayer, FarShapesAreCutAndLookAsDrawnWhole)
+{
+    const std::vector<QPoint> triangle{{150, 150}, {32000, 700}, {700, 1300}};
+    const std::vector<QPoint> across{{-30000, 100}, {32000, 1300}};
+    const std::vector<QPoint> corner{{-30000, 200}, {700, 700}, {700, 32000}};
+    const std::vector<QPoint> far{{100, 100}, {32000, 300}, {300, 32000}}, square{{900, 900}, {1300, 900}, {1300, 1300}, {900, 1300}};
+    const QRect tall(QPoint(-32000, -15000), QPoint(1100, 16440)), wide(QPoint(300, 300), QPoint(32000, 1100));
+    const FarCase cases[] = {
+        {"triangle", 0, 45, points(0x0324, triangle), [&](QPainter& p) { p.drawPolygon(px(triangle)); }},
+        {"dashed line", 1, 30, points(0x0325, across), [&](QPainter& p) { p.drawPolyline(px(across)); }},
+        {"dotted corner", 2, 45, points(0x0325, corner), [&](QPainter& p) { p.drawPolyline(px(corner)); }},
+        {"ellipse", 0, 30, record(0x0418, {tall.bottom(), tall.right(), tall.top(), tall.left()}),
+         [&](QPainter& p) { p.drawEllipse(QRectF(px(tall.topLeft()), px(tall.bottomRight()))); }},
+        {"mitred rectangle", 0x2000, 90, record(0x041B, {wide.bottom(), wide.right(), wide.top(), wide.left()}),
+         [&](QPainter& p) { p.drawRect(QRectF(px(wide.topLeft()), px(wide.bottomRight()))); }},
+        {"far ring and near ring", 0, 30,
+         record(0x0538, {2, 3, 4, far[0].x(), far[0].y(), far[1].x(), far[1].y(), far[2].x(), far[2].y(),
+                         square[0].x(), square[0].y(), square[1].x(), square[1].y(), square[2].x(), square[2].y(),
+                         square[3].x(), square[3].y()}),
+         [&](QPainter& p) {
+             QPainterPath path;
+             path.addPolygon(px(far));
+             path.closeSubpath();
+             path.addPolygon(px(square));
+             path.closeSubpath();
+             p.drawPath(path);
+         }},
+    };
+    for (const FarCase& c : cases) {
+        const QImage cut = platform::renderWmf(
+            withRecords(WmfWriter(1440, 1440).bytes(), penAndBrush(c.style, c.width, Qt::blue, Qt::red) + c.shape));
+        ASSERT_EQ(cut.size(), QSize(96, 96)) << c.name;
+
+        QImage whole(96, 96, QImage::Format_ARGB32_Premultiplied);
+        whole.fill(Qt::transparent);
+        QPainter painter(&whole);
+        painter.setRenderHint(QPainter::Antialiasing);
+        QPen pen(Qt::blue, c.width / 15.0, c.style == 1 ? Qt::DashLine : c.style == 2 ? Qt::DotLine : Qt::SolidLine,
+                 Qt::RoundCap, c.style == 0x2000 ? Qt::MiterJoin : Qt::RoundJoin);
+        painter.setPen(pen);
+        painter.setBrush(Qt::red);
+        c.whole(painter);
+        painter.end();
+        // Edges that start elsewhere round a little differently.
+        EXPECT_LE(largestDifference(cut, whole.convertToFormat(QImage::Format_ARGB32)), 4) << c.name;
+    }
+}
+
+// GDI gives a new object the lowest free slot; 65,535 objects fill the table.
+TEST(PicturesWmfPlayer, NewObjectsTakeTheLowestFreeSlotUpToAFullTable)
+{
+    QByteArray full = record(0x02FA, {5, 0, 0, 0, 0}) + record(0x012D, {0}); // no pen, in slot 0
+    const QByteArray black = record(0x02FC, {0, 0, 0, 0});
+    for (int slot = 1; slot < 65535; ++slot)
+        full += black;
+    const QByteArray reuse = record(0x01F0, {40000}) + record(0x01F0, {5})
+        + record(0x02FC, {0, 0x00FF, 0, 0})  // red, into slot 5
+        + record(0x02FC, {0, 0xFF00, 0, 0}); // green, into slot 40000
+    const QByteArray draw = record(0x012D, {5}) + record(0x041B, {1440, 720, 0, 0})
+        + record(0x012D, {40000}) + record(0x041B, {1440, 1440, 0, 720});
+    const QByteArray file = WmfWriter(1440, 1440).bytes();
+
+    const QImage image = platform::renderWmf(withRecords(file, full + reuse + draw));
+    ASSERT_FALSE(image.isNull());
+    EXPECT_EQ(at(image, 20, 48), rgb(Qt::red));
+    EXPECT_EQ(at(image, 70, 48), rgb(Qt::green));
+    EXPECT_TRUE(platform::renderWmf(withRecords(file, full + reuse + black)).isNull());
+}
+
+// Qt's antialiased fill goes through every edge once for each band of rows
+// it fills: a polygon of 128 edges across a picture 1024 pixels high takes
+// it a second, and is refused before any pixel is drawn.
+TEST(PicturesWmfPlayer, LongEdgesAreChargedAsQtSpendsThem)
+{
+    auto zigzag = [](int teeth) {
+        WmfWriter w(1024, 1024, 96);
+        w.noPen();
+        w.brush(Qt::red);
+        std::vector<QPoint> points;
+        for (int i = 0; i < teeth; ++i) {
+            points.push_back({i * 1024 / teeth, 0});
+            points.push_back({(2 * i + 1) * 1024 / (2 * teeth), 1024});
+        }
+        w.polygon(points);
+        return platform::renderWmf(w.bytes());
+    };
+    EXPECT_TRUE(zigzag(64).isNull());
+    EXPECT_FALSE(zigzag(1).isNull());
 }
