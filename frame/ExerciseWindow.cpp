@@ -254,9 +254,9 @@ void ExerciseWindow::bouwTijd()
     const Plaats p = c_.tijdLabels;
     add<Label>("lblTijd3").transparent().autoSize().at(p.x, p.y + 120).arial(18, true)
         .foreColor(kleur::donkerblauw).caption("je hebt nog");
-    add<Label>("lblTijd").transparent().autoSize().at(p.x + 1950, p.y).arial(24, true).foreColor(rood)
+    add<Label>("lblTijd").transparent().autoSize().at(p.x + 2040, p.y).arial(24, true).foreColor(rood)
         .caption(QString::number(c_.seconden));
-    add<Label>("lblTijd2").transparent().autoSize().at(p.x + 2580, p.y + 120).arial(18, true)
+    add<Label>("lblTijd2").transparent().autoSize().at(p.x + 2700, p.y + 120).arial(18, true)
         .foreColor(kleur::donkerblauw).caption("seconden over");
     add<TextBox>("txtTijd").place(0, 0, 495, 375).value("1").hidden();
     addTimer("tmrTijd", 1000, false).onTimer = [this] { tmrTijd_Timer(); };
