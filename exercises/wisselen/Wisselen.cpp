@@ -1,5 +1,6 @@
 #include "exercises/wisselen/Wisselen.h"
 
+#include "exercises/common/Ketting.h"
 #include "platform/core/Services.h"
 #include "platform/numbers/Numbers.h"
 
@@ -8,9 +9,6 @@
 
 namespace exercises::wisselen {
 namespace {
-
-// The whole part of n x a fraction: 0 to n - 1.
-int trek(int n) { return static_cast<int>(std::floor(n * platform::Rnd())); }
 
 QString oplossingsTeken(Bewerking bewerking)
 {
@@ -21,50 +19,12 @@ QString oplossingsTeken(Bewerking bewerking)
 
 Puzzel VolgendeOefn()
 {
+    const auto ketting = maakKetting(pool, oplossingsTeken);
     Puzzel p;
-    platform::Randomize();
-    for (int& getal : p.getallen)
-        getal = 1 + trek(9);
-    platform::Randomize();
-
-    const int eerste = trek(5);
-    long long waarde = p.getallen[eerste];
-    p.gemerkt[5 + eerste] = true;
-    p.oplossing = platform::tekstVan(waarde);
-
-    const auto getalVrij = [&p] {
-        return std::any_of(p.gemerkt.begin() + 5, p.gemerkt.end(), [](bool d) { return !d; });
-    };
-    // Ends: while a number is free, at least two slots are free, and at most
-    // one of them is ":", so one that always fits is left.
-    while (getalVrij()) {
-        const int plaats = trek(5);
-        if (p.gemerkt[5 + plaats])
-            continue;
-        const int n = 1 + trek(5);
-        int& d = p.getallen[plaats];
-        if (p.gemerkt[n - 1])
-            continue;
-        const Bewerking bewerking = pool[n - 1];
-        if (bewerking == Bewerking::Deel && waarde % d != 0)
-            continue;
-        switch (bewerking) {
-        case Bewerking::Plus: waarde += d; break;
-        case Bewerking::Min:
-            // Never below 0: the number itself is lowered to match.
-            d = int(std::min<long long>(d, waarde));
-            waarde -= d;
-            break;
-        case Bewerking::Maal: waarde *= d; break;
-        case Bewerking::Deel: waarde /= d; break;
-        }
-        p.oplossing += u' ' + oplossingsTeken(bewerking) + u' ' + platform::tekstVan(static_cast<long long>(d));
-        p.gemerkt[5 + plaats] = true;
-        p.gemerkt[n - 1] = true;
-    }
-
-    p.opdracht = int(waarde);
-    p.oplossing += QStringLiteral(" = ") + platform::tekstVan(waarde);
+    p.getallen = ketting.getallen;
+    p.gemerkt = ketting.gemerkt;
+    p.opdracht = ketting.opdracht;
+    p.oplossing = ketting.oplossing;
     p.knoppen = GetallenPlaatsen(p.getallen);
     return p;
 }
