@@ -166,9 +166,9 @@ public:
     // Every live window, in order of creation.
     static std::vector<Window*> all();
 
-    // While a message box (or a drag, or a yield) runs its own loop, closed
-    // windows wait to be destroyed, whoever delivers their deferred delete:
-    // the handler that opened the box may belong to one of them.
+    // While a message box or a yield (DoEvents) runs a loop under a handler,
+    // closed windows wait to be destroyed, whoever delivers their deferred
+    // delete: the handler that opened the box may belong to one of them.
     class ModalScope {
     public:
         ModalScope();
