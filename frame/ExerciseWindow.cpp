@@ -389,14 +389,9 @@ void ExerciseWindow::herbouw()
 void ExerciseWindow::alleenCijfers(const QString& antwoordBox)
 {
     control<TextBox>(antwoordBox).keyFilter([this](int& toets) {
-        if ((toets >= '0' && toets <= '9') || toets == 8)
+        // Enter reaches the default button before this filter sees it.
+        if ((toets >= '0' && toets <= '9') || toets == 8 || toets == 13)
             return;
-        if (toets == 13) {
-            toets = 0;
-            if (Button* standaard = defaultButton(); standaard && standaard->isEnabled() && standaard->isVisible())
-                standaard->click();
-            return;
-        }
         toets = 0;
         msgBox("Je mag enkel cijfers invullen !", Buttons::OK, Icon::None, "Fout - berichtje.");
     });
@@ -406,11 +401,14 @@ void ExerciseWindow::alleenCijfers(const QString& antwoordBox)
 
 void ExerciseWindow::BerekenResultaat()
 {
-    const long long j = (long long)leesGetal(tekst(c_.juistLabel));
-    const long long f = (long long)leesGetal(tekst(c_.foutLabel));
+    toonProcent((long long)leesGetal(tekst(c_.juistLabel)), (long long)leesGetal(tekst(c_.foutLabel)));
+}
+
+void ExerciseWindow::toonProcent(long long juist, long long fout)
+{
     // In whole numbers: floating point would give 57 for 29 of 50.
-    Procent = (j + f) == 0 ? 0 : float(100 * j / (j + f));
-    zet("lblNiveau", QString::number(int(Procent)) + " %");
+    Procent = (juist + fout) == 0 ? 0 : float(100 * juist / (juist + fout));
+    zet("lblNiveau", procentTekst());
 }
 
 void ExerciseWindow::TijdInstellen()

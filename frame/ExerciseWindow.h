@@ -88,6 +88,9 @@ protected:
     enum class Graad { Uitstekend, ZeerGoed, Goed, Slecht, Foei };
     void toonGraad(Graad graad);
     QString procentTekst() const;
+    // The percentage right of these counts into Procent and lblNiveau, in the
+    // window's style ("58 %" or "58%").
+    void toonProcent(long long juist, long long fout);
 
     // Windows 1 and 4: closes this window and opens it afresh.
     void herbouw();

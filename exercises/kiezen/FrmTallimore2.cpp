@@ -108,12 +108,6 @@ void FrmTallimore2::keuzes(bool ingeschakeld)
         control("cmdKeuze", i)->setEnabled(ingeschakeld);
 }
 
-void FrmTallimore2::toonProcent()
-{
-    Procent = float(100LL * Juist / (Juist + Fout));
-    zet("lblNiveau", procentTekst());
-}
-
 // --- the settings ---------------------------------------------------------------
 
 void FrmTallimore2::opt7_Click()
@@ -242,7 +236,7 @@ void FrmTallimore2::cmdKeuze_Click(int index)
         verdictWissen();
     }
     volleTijd();
-    toonProcent();
+    toonProcent(Juist, Fout);
     keuzes(false);
     timer("tmrKleur")->setEnabled(true);
 }
@@ -273,7 +267,7 @@ void FrmTallimore2::TijdOm()
     Seconden = 5; // lblTijd keeps its "0" until the next question
     verhoogAantalOefn();
     ++Fout;
-    toonProcent();
+    toonProcent(Juist, Fout);
     zet("lblFout", QString::number(Fout));
     control<Label>("lblOpdracht").foreColor(kleur::rood);
     keuzes(false);

@@ -35,7 +35,6 @@ private:
     void opt8_Click();
     void opt7_Click();
     void keuzes(bool ingeschakeld);
-    void toonProcent();
     int niveau() const;
 };
 

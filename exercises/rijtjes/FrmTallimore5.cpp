@@ -206,12 +206,6 @@ void FrmTallimore5::InstellenSluiten()
 
 // --- answers ----------------------------------------------------------------------
 
-void FrmTallimore5::toonProcent()
-{
-    Procent = float(100LL * Juist / (Juist + Fout));
-    zet("lblNiveau", procentTekst());
-}
-
 void FrmTallimore5::foutTonen()
 {
     foutBericht(tekst("txtUitkomst"));
@@ -233,7 +227,7 @@ void FrmTallimore5::cmdVolgende_Click()
         foutTonen();
     }
     volleTijd();
-    toonProcent();
+    toonProcent(Juist, Fout);
     zet("txtAntwoord", "");
     geefFocus("txtAntwoord");
     VolgendeOefn();
@@ -246,7 +240,7 @@ void FrmTallimore5::TijdOm()
     zetAftellen(false);
     Seconden = 5;
     ++Fout;
-    toonProcent();
+    toonProcent(Juist, Fout);
     zet("lblFout", QString::number(Fout));
     toonOordeel(false);
     foutTonen();

@@ -35,7 +35,6 @@ private:
     void cmdVolgende_Click();
     void tmrAnimGif_Timer();
 
-    void toonProcent();
     // Picture, word and count of a wrong answer; then the message with the whole row.
     void foutTonen();
 
