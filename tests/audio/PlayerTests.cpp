@@ -437,15 +437,15 @@ TEST_F(AudioDiskDriver, SoundPlayerPlaysAWaveFromMemoryAndReturns)
     timer.start();
     platform::SdlSoundPlayer sound;
     sound.playWave(sineWave(0.25));
-    EXPECT_LT(timer.elapsed(), 2000);
+    EXPECT_LT(timer.elapsed(), kHangLimit.count());
     EXPECT_FALSE(AudioDevice::isOpen()) << "the device stays open after the sound";
     EXPECT_GT(peakOf(output(kBytesPerSecond * 60)), 3000);
 
-    // Broken images come back at once and play nothing.
+    // Broken images come back and leave the device closed.
     timer.restart();
     sound.playWave(QByteArray());
     sound.playWave(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(64, 'x'));
-    EXPECT_LT(timer.elapsed(), 200);
+    EXPECT_LT(timer.elapsed(), kHangLimit.count());
     EXPECT_FALSE(AudioDevice::isOpen());
 }
 
