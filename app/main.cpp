@@ -2,6 +2,7 @@
 #include "app/Program.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/Services.h"
 
 #include <QApplication>
@@ -14,6 +15,8 @@ int main(int argc, char** argv)
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimore"));
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // "Ja", "Nee" and the text boxes' menu in the child's language.
+    platform::installDutchTexts();
     // The program ends only where its end window says so.
     QApplication::setQuitOnLastWindowClosed(false);
 
