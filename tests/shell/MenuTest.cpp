@@ -2,6 +2,7 @@
 #include "tests/support/Harness.h"
 
 #include "platform/core/Services.h"
+#include "platform/core/Twips.h"
 #include "shell/SharedValues.h"
 
 #include <QFontInfo>
@@ -67,6 +68,23 @@ TEST(StartUp, ShowsTheProgramsNameAndVersion)
         EXPECT_EQ(program.text("frmIntro", label), text) << label;
     EXPECT_TRUE(program.window("frmIntro")->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(program.window("frmIntro")->size(), QSize(529, 344)); // 7935 x 5160 twips
+}
+
+// The frame and its filled labels are one grey, #E0E0E0, as the window is.
+TEST(StartUp, TheFrameAndItsLabelsAreOneGrey)
+{
+    Program program;
+    platform::Window* intro = program.window("frmIntro");
+    const QImage beeld = intro->grab().toImage();
+    const QColor grijs(0xE0, 0xE0, 0xE0);
+    auto pixel = [&](int xTwips, int yTwips) {
+        return beeld.pixelColor(QPoint(platform::toPixels(xTwips), platform::toPixels(yTwips)) * beeld.devicePixelRatio());
+    };
+    EXPECT_EQ(pixel(100, 60), grijs) << "the window";
+    EXPECT_EQ(pixel(240 + 6000, 120 + 3000), grijs) << "inside the frame, beside the labels";
+    EXPECT_EQ(pixel(240 + 615, 120 + 4070), grijs) << "inside lblIntro3, below its text";
+    EXPECT_EQ(pixel(240 + 260, 120 + 4660), grijs) << "inside lblVorn, below its text";
+    EXPECT_EQ(program.backColor("frmIntro", "FrameIntro"), grijs);
 }
 
 TEST(StartUp, ArialIsLiberationSans)
