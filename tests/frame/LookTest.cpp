@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QLabel>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <gtest/gtest.h>
@@ -99,3 +100,55 @@ TEST_F(Knoppen, PlainSeriesButtonsAreStandardGrey)
     EXPECT_EQ(program.as<QWidget>(w, "cmdStarten").palette().color(QPalette::Button), kleur::groen)
         << "coloured buttons keep their colour";
 }
+
+namespace {
+
+struct Kinderen : Venster, ::testing::WithParamInterface<int> {};
+
+// Where a control shows something: a label its text, the others their whole rect.
+QRect getoond(const QWidget& control)
+{
+    auto* label = qobject_cast<const QLabel*>(&control);
+    if (label == nullptr)
+        return control.geometry();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    return label->fontMetrics().boundingRect(label->contentsRect(), flags, label->text()).translated(label->pos());
+}
+
+// The share of the picture's drawn (not transparent) pixels under a control.
+double bedekt(const platform::Picture& beeld, const QWidget& control)
+{
+    const QImage& image = beeld.image();
+    const QRect over = getoond(control).intersected(beeld.geometry()).translated(-beeld.pos());
+    if (over.isEmpty() || image.isNull())
+        return 0;
+    const double sx = double(image.width()) / beeld.width(), sy = double(image.height()) / beeld.height();
+    int drawn = 0, all = 0;
+    for (int y = over.top(); y <= over.bottom(); ++y)
+        for (int x = over.left(); x <= over.right(); ++x, ++all)
+            drawn += qAlpha(image.pixel(std::min(image.width() - 1, int(x * sx)), std::min(image.height() - 1, int(y * sy)))) > 64;
+    return double(drawn) / all;
+}
+
+} // namespace
+
+// The child beside the exercise stands clear of the controls that lie over
+// its picture: the running sums, the eyes, the buttons. (KIEZEN's long
+// questions run over its boy by design; its other boys stand aside.)
+TEST_P(Kinderen, StandClearOfTheControlsOverTheirPicture)
+{
+    open(GetParam());
+    start(GetParam());
+    platform::Window* venster = program.window(w);
+    const auto& kind = venster->control<platform::Picture>("imgTallimore");
+    for (QWidget* c : venster->findChildren<QWidget*>()) {
+        if (c == &kind || !c->isVisible() || c->parentWidget() != venster || c->geometry().contains(kind.geometry()))
+            continue;
+        if (auto* label = qobject_cast<QLabel*>(c); label != nullptr && label->text().trimmed().isEmpty())
+            continue;
+        EXPECT_LE(bedekt(kind, *c), 0.02) << c->objectName().toStdString();
+    }
+    program.screenshot(w, w + "-kind.png");
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, Kinderen, ::testing::Values(1, 3, 4, 5));
