@@ -102,7 +102,7 @@ run_at() {
   key Return
   icon 1200 7560                                       # the music frame
   shot 06-muziekkeuze
-  icon 1200 7560 0.6
+  click $((240 + 720)) $((3960 + 2880)) 855 375 0.6    # its O.K.
   icon 480 7560 1.5                                    # the agreement window
   shot 07-overeenkomst
   click 4680 7440 3375 615 1.5

@@ -104,6 +104,22 @@ TEST_F(HelpTest, TheHelpPageShowsTheProgramsOwnPicturesInLargeType)
             loaded += image.isValid() && !image.isNull();
         }
     EXPECT_GE(loaded, 1 + 9 + 9 + 6) << "every picture decoded from the page itself";
+
+    // Titles in large type as the browser draws them: a heading's own size
+    // adjustment would shrink them again.
+    int titels = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
+            const QTextCharFormat f = frag.fragment().charFormat();
+            if (frag.fragment().text() == "Hulp bij De Tallimore" || frag.fragment().text().contains(". REEKSEN")) {
+                ++titels;
+                EXPECT_GE(f.fontPointSize(), 24);
+                EXPECT_EQ(f.property(QTextFormat::FontSizeAdjustment).toInt(), 0);
+            } else if (frag.fragment().text().startsWith("Hallo!")) {
+                EXPECT_GE(f.fontPointSize(), 16) << "the text in large type too";
+            }
+        }
+    EXPECT_EQ(titels, 2);
 }
 
 TEST(HelpDefault, TheProgramShowsHelpInTheDesktopViewer)
