@@ -73,6 +73,18 @@ calc_keys() {
 }
 calc_close() { click 6120 6000 1695 720 1.2; }
 
+# An exercise window that waits for "Starten": N, name, the settings and the
+# close icon's x, the settings' "Sluiten" y, "Starten" (left top width
+# height) and the toolbar's y when it is not 7560.
+exercise() {
+  local n=$1 name=$2 row=${10:-7560}
+  fruit "$n"; shot "${n}1-$name"
+  icon "$3" "$row"; shot "${n}2-$name-instellingen"
+  click $((360 + 2520)) "$5" 1095 495
+  click "$6" "$7" "$8" "$9" 1; shot "${n}3-$name-bezig"
+  icon "$4" "$row"
+}
+
 run_at() {
   local w=$1 h=$2
   out=$root/build/screenshots/${w}x${h}
@@ -118,19 +130,9 @@ run_at() {
   key ctrl+w; xdotool search --name "Hulp bij De Tallimore" windowunmap 2>/dev/null || true; sleep 0.5
   icon 3360
 
-  # Window 2: waiting, settings, a question.
-  fruit 2; shot 21-kiezen
-  icon 1920; shot 22-kiezen-instellingen
-  click $((360 + 2520)) $((6120 + 600)) 1095 495
-  click 2760 4920 1695 735 1; shot 23-kiezen-vraag
-  icon 2640
-
-  # Window 3.
-  fruit 3; shot 31-figuurtjes
-  icon 2640; shot 32-figuurtjes-instellingen
-  click $((360 + 2520)) $((6120 + 600)) 1095 495
-  click 1320 3480 1695 735 1; shot 33-figuurtjes-som
-  icon 3360
+  # Windows 2, 3 and 5: waiting, their settings, a first exercise.
+  exercise 2 kiezen 1920 2640 $((6120 + 600)) 2760 4920 1695 735
+  exercise 3 figuurtjes 2640 3360 $((6120 + 600)) 1320 3480 1695 735
 
   # Window 4.
   fruit 4; shot 41-wisselen
@@ -138,23 +140,14 @@ run_at() {
   click $((360 + 120)) $((6480 + 360)) 735 375 2
   icon 2640
 
-  # Window 5.
-  fruit 5; shot 51-rijtjes
-  icon 1920; shot 52-rijtjes-instellingen
-  click $((360 + 2520)) $((6360 + 360)) 1095 495
-  click 3240 1800 1695 735 1; shot 53-rijtjes-rij
-  icon 2640
+  exercise 5 rijtjes 1920 2640 $((6360 + 360)) 3240 1800 1695 735
 
   # Windows 6 to 9.
   fruit 6; shot 61-invullen
   icon 1920; shot 62-invullen-instellingen
   click $((360 + 2520)) $((6360 + 360)) 1095 495
   icon 2640
-  fruit 7; shot 71-toetsen
-  icon 1920; shot 72-toetsen-instellingen
-  click $((360 + 2520)) $((6000 + 720)) 1095 495
-  click 1800 3480 1935 735 1; shot 73-toetsen-som
-  icon 2640
+  exercise 7 toetsen 1920 2640 $((6000 + 720)) 1800 3480 1935 735
   fruit 8; shot 81-pervijf
   icon 2640; shot 82-pervijf-instellingen
   click $((360 + 2520)) $((6120 + 600)) 1095 495
@@ -163,11 +156,7 @@ run_at() {
   calc_keys "W 1 0 : 7 ="; shot 85-rekenapparaat2-breuk
   calc_close
   icon 3360
-  fruit 9; shot 91-piramide
-  icon 3360 7680; shot 92-piramide-instellingen
-  click $((360 + 2520)) $((6480 + 360)) 1095 495
-  click 4920 3720 1935 735 1; shot 93-piramide-bezig
-  icon 4080 7680
+  exercise 9 piramide 3360 4080 $((6480 + 360)) 4920 3720 1935 735 7680
 
   # The end: the question, the score board, the end window.
   icon 2640 7560 1.2; shot 95-vraag

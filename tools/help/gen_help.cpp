@@ -107,6 +107,8 @@ int main(int argc, char** argv)
     services.setMessageBoxes(std::make_unique<AnswerEveryBox>());
     services.setRandom(std::make_unique<FixedChance>());
     app::registerWindows();
+    // The exercise windows read the menu's shared values, as when opened from it.
+    platform::Windows::get(QStringLiteral("frmMenu"));
 
     QFile in(QString::fromLocal8Bit(argv[1]));
     if (!in.open(QIODevice::ReadOnly)) {
