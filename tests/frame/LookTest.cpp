@@ -133,7 +133,8 @@ double bedekt(const platform::Picture& beeld, const QWidget& control)
 } // namespace
 
 // The child beside the exercise stands clear of the controls that lie over
-// its picture: the running sums, the eyes, the buttons. (KIEZEN's long
+// its picture: the running sums, the eyes, the buttons; and is not cut off
+// by the window's top. (KIEZEN's long
 // questions run over its boy by design; its other boys stand aside.)
 TEST_P(Kinderen, StandClearOfTheControlsOverTheirPicture)
 {
@@ -148,7 +149,13 @@ TEST_P(Kinderen, StandClearOfTheControlsOverTheirPicture)
             continue;
         EXPECT_LE(bedekt(kind, *c), 0.02) << c->objectName().toStdString();
     }
+    // Nothing of the child above the window's top, where a picture starts higher.
+    const QImage& beeld = kind.image();
+    const int boven = std::min(beeld.height(), int(-kind.y() * double(beeld.height()) / kind.height()));
+    for (int y = 0; y < boven; ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            ASSERT_LE(qAlpha(beeld.pixel(x, y)), 64) << "cut off at the top: " << x << "," << y;
     program.screenshot(w, w + "-kind.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Vensters, Kinderen, ::testing::Values(1, 3, 4, 5));
+INSTANTIATE_TEST_SUITE_P(Vensters, Kinderen, ::testing::Values(1, 3, 4, 5, 8));

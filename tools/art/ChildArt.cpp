@@ -105,7 +105,7 @@ const Child kChildren[] = {
      .pattern = Pattern::Plain, .longSleeves = false, .bottom = rgb(0x9C5FD0), .bottomKind = Bottom::Skirt,
      .bib = false, .legs = rgb(0xF8CBA0), .socks = rgb(0xFFFFFF), .shoes = rgb(0xFF6FA8), .left = kHip,
      .right = kHoldHigh, .prop = Prop::Star, .propColour = rgb(0xFFD21A), .grin = true, .freckles = false,
-     .lashes = true, .glasses = kNone},
+     .lashes = true, .glasses = kNone, .area = {0.0, 0.04, 1.0, 0.96}}, // the picture starts above the window
     {.file = "meisje5.wmf", .size = {6255, 7455}, .skin = rgb(0xF0C090), .hair = rgb(0x2A1E1A),
      .accent = rgb(0xFFFFFF), .hairStyle = Hair::Bob, .top = rgb(0x26C6DA), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x26C6DA), .bottomKind = Bottom::Dress,
