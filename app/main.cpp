@@ -2,6 +2,8 @@
 #include "app/Program.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
+#include "platform/core/Dialogs.h"
+#include "platform/core/Scale.h"
 #include "platform/core/Services.h"
 
 #include <QApplication>
@@ -13,7 +15,11 @@ int main(int argc, char** argv)
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimore"));
+    // Before the first window: the design grows to fill the screen.
+    platform::applyFillingScale();
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // "Ja", "Nee" and the text boxes' menu in the child's language.
+    platform::installDutchTexts();
     // The program ends only where its end window says so.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -89,8 +89,9 @@ FrmRekenapparaat::FrmRekenapparaat(const Uitvoering& uitvoering)
     auto& lblDisplay = add<Label>("lblDisplay").place(3960, 1320, 3375, 615).arial(24, true)
         .foreColor(kleur::donkerblauw).backColor(kleur::lichtgeel).caption("0");
     lblDisplay.setAlignment(Qt::AlignRight | Qt::AlignTop);
-    lblDisplay.setWordWrap(false);
     lblDisplay.setFrameStyle(QFrame::Box | QFrame::Plain);
+    // A long fraction is drawn smaller rather than losing its first digits.
+    lblDisplay.shrinksToFit();
     add<TextBox>("txtDisplay").value("0").hidden().onChange = [this, &lblDisplay] {
         lblDisplay.caption(control<TextBox>("txtDisplay").text());
     };

@@ -142,7 +142,7 @@ const std::array<Configuratie, 9>& rijen()
               {"opt9", "gemengd", 1800, 360, 1815, false}}},
             {"fraInstellen3", "kies het maximaal getal", 6360, 975,
              {{"opt1", "20", 120, 360, 735, true}, {"opt2", "50", 960, 360, 735, false},
-              {"opt3", "99", 1800, 360, 690, false}}},
+              {"opt3", "99", 1800, 360, 720, false}}},
         },
         360,
         {
@@ -170,7 +170,7 @@ const std::array<Configuratie, 9>& rijen()
               {"opt9", "x", 1800, 360, 735, false}}},
             {"fraInstellen3", "kies het maximaal getal", 6360, 975,
              {{"opt1", "20", 120, 360, 735, true}, {"opt2", "50", 960, 360, 735, false},
-              {"opt3", "99", 1800, 360, 690, false}}},
+              {"opt3", "99", 1800, 360, 720, false}}},
         },
         360,
         {
@@ -197,7 +197,7 @@ const std::array<Configuratie, 9>& rijen()
             {"fraInstellen2", "kies de bewerking", 6000, 1335,
              {{"opt1", "+", 120, 360, 735, true}, {"opt2", "-", 960, 360, 735, false},
               {"opt3", "x", 1800, 360, 735, false}, {"opt4", ":", 2640, 360, 735, false},
-              {"opt5", "gemengd", 120, 840, 1575, false}}},
+              {"opt5", "gemengd", 120, 840, 2295, false}}},
         },
         720,
         {
@@ -222,7 +222,7 @@ const std::array<Configuratie, 9>& rijen()
             {"fraInstellen", metSpatie, 5280, 855, {}},
             {"fraInstellen2", "kies de bewerking", 6120, 1215,
              {{"opt5", "+", 120, 360, 735, true}, {"opt6", "-", 960, 360, 735, false},
-              {"opt7", "x", 960, 720, 735, false}, {"opt8", ":", 1800, 720, 690, false}}},
+              {"opt7", "x", 960, 720, 735, false}, {"opt8", ":", 1800, 720, 720, false}}},
         },
         600,
         {

@@ -1,19 +1,171 @@
 #!/usr/bin/env bash
-# Starts the program in a real window under Xvfb and photographs the start-up
-# window and the menu into build/screenshots-x11/.
+# Drives the real program under Xvfb with xdotool through every window and
+# state a child meets, at 1280 x 1024 and at 1920 x 1080, and saves a picture
+# of each into build/screenshots/<width>x<height>/. Run after a build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-out=build/screenshots-x11
-mkdir -p "$out"
-Xvfb :97 -screen 0 1280x1024x24 -nolisten tcp &
-xvfb=$!
-trap 'kill $prog $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=:97 QT_QPA_PLATFORM=xcb SDL_AUDIODRIVER=dummy
-sleep 1
-(cd build/program && exec ./Tallimore) &
-prog=$!
-sleep 1.5
-build/tools/screenshot/grab_screen "$out/intro.png"
-sleep 3
-build/tools/screenshot/grab_screen "$out/menu.png"
-kill -0 $prog && echo "program still running: ok"
+root=$PWD
+grab=$root/build/tools/screenshot/grab_screen
+[ -x "$grab" ] && [ -x build/program/Tallimore ] || { echo "build first" >&2; exit 1; }
+command -v xdotool >/dev/null || { echo "xdotool missing: bash scripts/setup.sh" >&2; exit 1; }
+
+display=:$((90 + RANDOM % 9))
+xvfb=""
+prog=""
+stop() {
+  [ -n "$prog" ] && kill "$prog" 2>/dev/null || true
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
+  prog=""
+  xvfb=""
+}
+trap stop EXIT
+
+# The program's own rule: the largest design (12735 x 8295 twips) fills the
+# screen, a caption's room kept free, in twentieths, never below 1.
+factor() {
+  awk -v w="$1" -v h="$2" 'BEGIN { a = w / 849; b = (h - 40) / 553; f = a < b ? a : b;
+    f = int(f * 20 + 1e-9) / 20; if (f < 1) f = 1; print f }'
+}
+
+# Screen pixels of a spot in twips of the window in front (maximised at 0,0).
+px() { awk -v t="$1" -v f="$scale" 'BEGIN { printf "%d", t / 15 * f + 0.5 }'; }
+
+# Clicks the middle of a control: left, top, width, height in twips.
+click() {
+  xdotool mousemove "$(px $(($1 + $3 / 2)))" "$(px $(($2 + $4 / 2)))"
+  sleep 0.2
+  xdotool click 1
+  sleep "${5:-0.8}"
+}
+hover() { xdotool mousemove "$(px "$1")" "$(px "$2")"; sleep 0.6; }
+key() { xdotool key "$@"; sleep 0.6; }
+shot() { "$grab" "$out/$1.png"; echo "  $1"; }
+
+# The toolbar icon at x (630 x 630 twips) on the row at y.
+icon() { click "$1" "${2:-7560}" 630 630 "${3:-1.2}"; }
+
+# Fruit N's place on the menu.
+fruit() {
+  case $1 in
+    1) click 1320 3360 1035 885 2 ;; 2) click 5880 3240 1185 1245 2 ;;
+    3) click 2400 2880 1500 2130 2 ;; 4) click 5040 360 1065 930 2 ;;
+    5) click 6120 1200 1155 1275 2 ;; 6) click 4440 3840 705 885 2 ;;
+    7) click 7200 2760 1740 1050 2 ;; 8) click 4200 1200 1065 1725 2 ;;
+    9) click 2640 1800 900 930 2 ;;
+  esac
+}
+
+# Clicks a calculator's keys, written as "1 : 3 =".
+calc_keys() {
+  local k
+  for k in $1; do
+    case $k in
+      0) click 3960 5040 735 720 0.3 ;; 1) click 3960 4080 735 720 0.3 ;;
+      2) click 4920 4080 735 720 0.3 ;; 3) click 5880 4080 735 720 0.3 ;;
+      4) click 3960 3120 735 720 0.3 ;; 5) click 4920 3120 735 720 0.3 ;;
+      6) click 5880 3120 735 720 0.3 ;; 7) click 3960 2160 735 720 0.3 ;;
+      8) click 4920 2160 735 720 0.3 ;; 9) click 5880 2160 735 720 0.3 ;;
+      +) click 7080 2160 735 720 0.3 ;; -) click 7080 3120 735 720 0.3 ;;
+      x) click 7080 4080 735 720 0.3 ;; :) click 7080 5040 735 720 0.3 ;;
+      =) click 5880 5040 735 720 1.5 ;; W) click 3960 6000 1695 720 1 ;;
+    esac
+  done
+}
+calc_close() { click 6120 6000 1695 720 1.2; }
+
+# An exercise window that waits for "Starten": N, name, the settings and the
+# close icon's x, the settings' "Sluiten" y, "Starten" (left top width
+# height) and the toolbar's y when it is not 7560.
+exercise() {
+  local n=$1 name=$2 row=${10:-7560}
+  fruit "$n"; shot "${n}1-$name"
+  icon "$3" "$row"; shot "${n}2-$name-instellingen"
+  click $((360 + 2520)) "$5" 1095 495
+  click "$6" "$7" "$8" "$9" 1; shot "${n}3-$name-bezig"
+  icon "$4" "$row"
+}
+
+run_at() {
+  local w=$1 h=$2
+  out=$root/build/screenshots/${w}x${h}
+  rm -rf "$out"
+  mkdir -p "$out"
+  scale=$(factor "$w" "$h")
+  echo "${w}x${h}, scale $scale -> $out"
+  Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
+  xvfb=$!
+  export DISPLAY=$display SDL_AUDIODRIVER=dummy
+  unset QT_SCALE_FACTOR QT_QPA_PLATFORM
+  sleep 1
+  (cd build/program && QT_QPA_PLATFORM=xcb exec ./Tallimore) &
+  prog=$!
+  sleep 1.2
+  shot 01-start
+  sleep 2.8
+  shot 02-menu
+  hover $((1320 + 500)) $((3360 + 400))
+  shot 03-menu-citroen
+  click 8880 6840 2775 495 0.3
+  xdotool type --delay 80 "Sam"
+  hover 9000 1000
+  shot 04-menu-naam
+  icon 9960 7560 1.2                                   # the information message
+  shot 05-informatie
+  key Return
+  icon 1200 7560                                       # the music frame
+  shot 06-muziekkeuze
+  click $((240 + 720)) $((3960 + 2880)) 855 375 0.6    # its O.K.
+  icon 480 7560 1.5                                    # the agreement window
+  shot 07-overeenkomst
+  click 4680 7440 3375 615 1.5
+
+  # Window 1: the chain, its settings, the calculator.
+  fruit 1; shot 11-reeksen
+  icon 2640; shot 12-reeksen-instellingen
+  click $((360 + 120)) $((6480 + 360)) 735 375 2
+  icon 1920 7560 2; shot 13-rekenapparaat
+  calc_keys "1 : 3 ="; shot 14-rekenapparaat-een-derde
+  calc_close
+  icon 480 7560 2; shot 15-help
+  key ctrl+w; xdotool search --name "Hulp bij De Tallimore" windowunmap 2>/dev/null || true; sleep 0.5
+  icon 3360
+
+  # Windows 2, 3 and 5: waiting, their settings, a first exercise.
+  exercise 2 kiezen 1920 2640 $((6120 + 600)) 2760 4920 1695 735
+  exercise 3 figuurtjes 2640 3360 $((6120 + 600)) 1320 3480 1695 735
+
+  # Window 4.
+  fruit 4; shot 41-wisselen
+  icon 1920; shot 42-wisselen-instellingen
+  click $((360 + 120)) $((6480 + 360)) 735 375 2
+  icon 2640
+
+  exercise 5 rijtjes 1920 2640 $((6360 + 360)) 3240 1800 1695 735
+
+  # Windows 6 to 9.
+  fruit 6; shot 61-invullen
+  icon 1920; shot 62-invullen-instellingen
+  click $((360 + 2520)) $((6360 + 360)) 1095 495
+  icon 2640
+  exercise 7 toetsen 1920 2640 $((6000 + 720)) 1800 3480 1935 735
+  fruit 8; shot 81-pervijf
+  icon 2640; shot 82-pervijf-instellingen
+  click $((360 + 2520)) $((6120 + 600)) 1095 495
+  icon 1920 7560 2; shot 83-rekenapparaat2
+  calc_keys "9 9 9 9 9 x 9 9 9 9 9 ="; shot 84-rekenapparaat2-product
+  calc_keys "W 1 0 : 7 ="; shot 85-rekenapparaat2-breuk
+  calc_close
+  icon 3360
+  exercise 9 piramide 3360 4080 $((6480 + 360)) 4920 3720 1935 735 7680
+
+  # The end: the question, the score board, the end window.
+  icon 2640 7560 1.2; shot 95-vraag
+  key Return; sleep 0.8; shot 96-scorebord
+  click 5400 7440 1695 720 0.8; shot 97-einde
+  sleep 4
+  if kill -0 "$prog" 2>/dev/null; then echo "the program did not end" >&2; fi
+  stop
+}
+
+run_at 1280 1024
+run_at 1920 1080

@@ -11,7 +11,8 @@ PACKAGES=(
   libgif-dev
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-dev
-  xvfb xauth
+  xvfb xauth xdotool
+  qt6-translations-l10n
 )
 
 missing=()

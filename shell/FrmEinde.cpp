@@ -1,9 +1,11 @@
 #include "shell/FrmEinde.h"
+#include "shell/FrmMenu.h"
 #include "shell/Kleuren.h"
 
 #include "platform/core/Folders.h"
 
 #include <QShowEvent>
+#include <algorithm>
 
 using namespace platform;
 
@@ -20,9 +22,13 @@ FrmEinde::FrmEinde() : Window(naam)
         .caption("Bedankt,");
     lblNaam = &add<Label>("lblNaam").transparent().centred().autoSize().at(6240, 5640).arial(20.25, true)
         .foreColor(kleur::rood).caption("vriendje");
-    add<Label>("Label1").transparent().place(3960, 6360, 4815, 1455).arial(15.75, true).foreColor(kleur::donkerblauw)
+    auto& tekst = add<Label>("Label1").transparent().place(3960, 6360, 4815, 1455).arial(15.75, true)
+        .foreColor(kleur::donkerblauw)
         .caption("Vond je het de moeite waard ?" + QString(18, u' ') + "Fijn zo !" + QString(16, u' ')
                  + "Bedankt voor je moeite en ..." + QString(10, u' ') + "tot een volgende keer !");
+    // Its last line whole, descenders and all: the label grows down as far
+    // as its wrapped text needs.
+    tekst.resize(tekst.width(), std::max(tekst.height(), tekst.heightForWidth(tekst.width())));
 
     // The countdown belongs to the showing, not to the creation: the window
     // may wait hidden behind the score board.
@@ -33,7 +39,8 @@ FrmEinde::FrmEinde() : Window(naam)
 void FrmEinde::load()
 {
     imgEinde->load(programFile("Beeld", "hond.gif"));
-    imgEinde2->load(programFile("Beeld", "boom.wmf"));
+    // The tree of the menu, its fruits ripe on it: the child is done.
+    imgEinde2->setImage(FrmMenu::boomMetVruchten());
 }
 
 void FrmEinde::zetNaam(const QString& kindNaam) { lblNaam->caption(kindNaam); }

@@ -8,8 +8,10 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
 
+#include <QPainter>
 #include <array>
 
 using namespace platform;
@@ -172,6 +174,26 @@ QStringList FrmMenu::beelden()
     for (const Vrucht& v : vruchten)
         paden << programFile("Beeld", v.bestand);
     return paden;
+}
+
+QImage FrmMenu::boomMetVruchten()
+{
+    const QStringList paden = beelden();
+    QImage boom = loadPicture(paden[0]);
+    if (boom.isNull())
+        return boom;
+    boom = boom.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    // The menu stretches the tree over 9300 x 8295 twips from 0,-120.
+    const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
+    QPainter p(&boom);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    for (size_t i = 0; i < vruchten.size(); ++i) {
+        const Vrucht& v = vruchten[i];
+        const QImage vrucht = loadPicture(paden[int(i) + 2]);
+        if (!vrucht.isNull())
+            p.drawImage(QRectF(v.left * sx, (v.top + 120) * sy, v.width * sx, v.height * sy), vrucht);
+    }
+    return boom;
 }
 
 void FrmMenu::load()

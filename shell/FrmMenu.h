@@ -4,6 +4,7 @@
 #include "platform/audio/MediaPlayer.h"
 #include "platform/core/Window.h"
 
+#include <QImage>
 #include <memory>
 
 namespace shell {
@@ -22,6 +23,10 @@ public:
     // The pictures the load reads from the folder Beeld: the tree, the dog,
     // then the fruits 1 to 9.
     static QStringList beelden();
+    // The tree with its nine fruits hanging where the menu shows them, for a
+    // window that shows the tree without fruits of its own; null when the
+    // tree cannot be read.
+    static QImage boomMetVruchten();
 
     // Driven only through Muziek.
     platform::MediaPlayer* mediaPlayer() const { return MediaPlayer1.get(); }

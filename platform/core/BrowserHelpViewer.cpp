@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTextBrowser>
 #include <QUrl>
+#include <algorithm>
 
 namespace platform {
 
@@ -30,7 +33,10 @@ void BrowserHelpViewer::showHelp(const QString& helpFile)
         browser_->setAttribute(Qt::WA_DeleteOnClose, false);
         // Only the file's own links: nothing outside is opened from here.
         browser_->setOpenExternalLinks(false);
-        browser_->resize(640, 720);
+        // Large type wants a wide page; the whole of it on the screen.
+        const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+        browser_->resize(std::min(820, screen.width()), std::max(200, screen.height() - 60));
+        browser_->move(screen.center() - browser_->rect().center());
     }
     browser_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     browser_->setWindowTitle(browser_->documentTitle().isEmpty() ? QStringLiteral("Tallimore")

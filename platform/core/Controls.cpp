@@ -4,12 +4,15 @@
 #include "platform/pictures/Pictures.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProxyStyle>
+#include <QStyleFactory>
 
 namespace platform {
 namespace {
@@ -142,7 +145,50 @@ void setPaletteColour(QWidget& w, std::initializer_list<QPalette::ColorRole> rol
     w.setPalette(p);
 }
 
+// Option buttons and check boxes carry captions of about 16 points: their
+// circles and boxes grow with the caption, to about 20 pixels.
+class CaptionSizedIndicators final : public QProxyStyle {
+public:
+    using QProxyStyle::QProxyStyle;
+    int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override
+    {
+        switch (metric) {
+        case PM_IndicatorWidth:
+        case PM_IndicatorHeight:
+        case PM_ExclusiveIndicatorWidth:
+        case PM_ExclusiveIndicatorHeight:
+            if (widget != nullptr)
+                return indicatorPixels(widget->font());
+            break;
+        case PM_RadioButtonLabelSpacing:
+        case PM_CheckBoxLabelSpacing:
+            return 4;
+        default:
+            break;
+        }
+        return QProxyStyle::pixelMetric(metric, option, widget);
+    }
+};
+
+QStyle& indicatorStyle()
+{
+    static QStyle* style = [] {
+        QStyle* base = QStyleFactory::create(QApplication::style()->name());
+        return static_cast<QStyle*>(new CaptionSizedIndicators(base));
+    }();
+    return *style;
+}
+
+// The standard face of a button that the design gives no colour: the
+// style's grey, not the window's back colour.
+QColor standardButtonFace() { return QApplication::style()->standardPalette().color(QPalette::Button); }
+
 } // namespace
+
+int indicatorPixels(const QFont& captionFont)
+{
+    return qBound(13, qRound(QFontInfo(captionFont).pixelSize() * 0.95), 28);
+}
 
 void nameControl(QWidget& control, const QString& name, int index)
 {
@@ -318,9 +364,38 @@ Label& Label::border(bool on)
     return *this;
 }
 
+Label& Label::shrinksToFit()
+{
+    shrinks_ = true;
+    setWordWrap(false);
+    update();
+    return *this;
+}
+
+QFont Label::drawnFont() const
+{
+    QFont f = font();
+    if (!shrinks_)
+        return f;
+    const int room = contentsRect().width() - 2 * margin() - 2;
+    // Half a point at a time, down to a size that still reads.
+    while (f.pointSizeF() > 6 && QFontMetricsF(f).horizontalAdvance(text()) > room)
+        f.setPointSizeF(f.pointSizeF() - 0.5);
+    return f;
+}
+
 void Label::paintEvent(QPaintEvent* e)
 {
-    QLabel::paintEvent(e);
+    if (shrinks_ && drawnFont() != font()) {
+        QFrame::paintEvent(e); // background and frame, not the text
+        QPainter p(this);
+        p.setFont(drawnFont());
+        p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        p.drawText(contentsRect().adjusted(margin() + 1, margin(), -margin() - 1, -margin()),
+                   int(alignment()) | Qt::TextSingleLine, text());
+    } else {
+        QLabel::paintEvent(e);
+    }
     if (!border_)
         return;
     // Black whatever the text's colour.
@@ -400,9 +475,12 @@ void Picture::paintEvent(QPaintEvent*)
         return;
     QPainter p(this);
     if (!stretch_) {
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
         p.drawImage(0, 0, image_);
         return;
     }
+    // Scaled for the screen's pixels, logical size times the device-pixel
+    // ratio, so that a scaled screen gets a sharp picture.
     const qreal ratio = devicePixelRatioF();
     const QSize wanted = (QSizeF(size()) * ratio).toSize();
     if (scaled_.isNull() || scaled_.size() != wanted) {
@@ -548,6 +626,7 @@ Button::Button(QWidget* parent, const QString& name, int index) : QPushButton(pa
 {
     nameControl(*this, name, index);
     setAutoDefault(false);
+    setPaletteColour(*this, {QPalette::Button}, standardButtonFace());
     connect(this, &QPushButton::clicked, this, [this] {
         runHandler(onClick);
     });
@@ -672,6 +751,7 @@ QWidget* dragOutline() { return drag.outline; }
 OptionButton::OptionButton(QWidget* parent, const QString& name, int index) : QRadioButton(parent)
 {
     nameControl(*this, name, index);
+    setStyle(&indicatorStyle());
     connect(this, &QRadioButton::clicked, this, [this] {
         runHandler(onClick);
     });
@@ -698,6 +778,7 @@ void OptionButton::keyPressEvent(QKeyEvent* e)
 CheckBox::CheckBox(QWidget* parent, const QString& name, int index) : QCheckBox(parent)
 {
     nameControl(*this, name, index);
+    setStyle(&indicatorStyle());
     connect(this, &QCheckBox::clicked, this, [this] {
         runHandler(onClick);
     });
@@ -727,6 +808,28 @@ Frame::Frame(QWidget* parent, const QString& name, int index) : QGroupBox(parent
     show();
 }
 
+// One flat panel in the frame's back colour with an etched line and the
+// caption on it: the style's own frame shades its inside, and the controls
+// in it would show as lighter patches.
+void Frame::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    const QFontMetrics fm(font());
+    const int top = title().isEmpty() ? 0 : fm.height() / 2;
+    const QRect line = rect().adjusted(0, top, -2, -2);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.drawRect(line);
+    p.setPen(Qt::white);
+    p.drawRect(line.translated(1, 1));
+    if (title().isEmpty())
+        return;
+    const QRect caption(6, 0, fm.horizontalAdvance(title()) + 4, fm.height());
+    if (autoFillBackground())
+        p.fillRect(caption, palette().color(QPalette::Window));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(caption.adjusted(2, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title());
+}
+
 PictureBox::PictureBox(QWidget* parent, const QString& name, int index) : QWidget(parent)
 {
     nameControl(*this, name, index);
@@ -746,6 +849,8 @@ void PictureBox::paintEvent(QPaintEvent*)
     if (image_.isNull())
         return;
     QPainter p(this);
+    // On a scaled screen the picture grows smoothly, not in blocks.
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
     p.drawImage(0, 0, image_);
 }
 

@@ -122,6 +122,11 @@ public:
     // A thin single border in black; can be taken off again.
     Label& border(bool on = true);
     bool hasBorder() const { return border_; }
+    // A one-line text wider than the label is drawn in a smaller size until
+    // it fits; the label's font stays as set.
+    Label& shrinksToFit();
+    // The font the text is drawn in: the label's own, or the smaller one.
+    QFont drawnFont() const;
     // Takes the buttons dropped on it (see Button::dragsItself).
     Label& acceptsDrops();
     bool takesDrops() const { return takesDrops_; }
@@ -141,6 +146,7 @@ protected:
 private:
     void fitToText();
     bool autoSize_ = false;
+    bool shrinks_ = false;
     bool border_ = false;
     bool takesDrops_ = false;
     bool pressed_ = false;
@@ -275,6 +281,10 @@ protected:
     bool hitButton(const QPoint& pos) const override { return rect().contains(pos); }
 };
 
+// Side of the circle of an option button and the box of a check box, in
+// pixels, for a caption in that font.
+int indicatorPixels(const QFont& captionFont);
+
 class CheckBox : public QCheckBox, public Design<CheckBox> {
 public:
     CheckBox(QWidget* parent, const QString& name, int index = -1);
@@ -297,6 +307,9 @@ public:
     Frame(QWidget* parent, const QString& name, int index = -1);
 
     Frame& caption(const QString& text) { setTitle(text); return *this; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
 };
 
 // A container with a background colour and an optional picture.

@@ -11,8 +11,14 @@ namespace platform {
 
 QString programFolder()
 {
-    const QString chosen = services().programFolderOverride();
-    return chosen.isEmpty() ? QCoreApplication::applicationDirPath() : chosen;
+    QString folder = services().programFolderOverride();
+    if (folder.isEmpty())
+        folder = QCoreApplication::applicationDirPath();
+    // Paths are the folder, one separator and the rest: a folder given with
+    // its own separator at the end keeps none of it.
+    while (folder.size() > 1 && folder.endsWith(u'/'))
+        folder.chop(1);
+    return folder;
 }
 
 QString workingFolder() { return QDir::currentPath(); }

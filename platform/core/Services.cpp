@@ -1,6 +1,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/BrowserHelpViewer.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/Window.h"
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
@@ -8,7 +9,9 @@
 #include <QCoreApplication>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QMessageBox>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <chrono>
 #include <random>
 
@@ -36,28 +39,13 @@ class DialogMessageBoxes final : public MessageBoxes {
 public:
     Answer show(const MessageRequest& r) override
     {
-        QMessageBox box;
-        box.setWindowTitle(r.title);
-        QString shown = r.text;
-        shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-        box.setTextFormat(Qt::PlainText);
-        box.setText(shown);
-        switch (r.icon) {
-        case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-        case Icon::Information: box.setIcon(QMessageBox::Information); break;
-        case Icon::Exclamation: box.setIcon(QMessageBox::Warning); break;
-        case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-        }
+        const auto box = makeMessageBox(r);
         if (r.buttons == Buttons::YesNo) {
-            box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-            box.setDefaultButton(QMessageBox::Yes);
-            box.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
             OnlyItsButtons filter;
-            box.installEventFilter(&filter);
-            return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+            box->installEventFilter(&filter);
+            return box->exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
         }
-        box.setStandardButtons(QMessageBox::Ok);
-        box.exec();
+        box->exec();
         return Answer::OK;
     }
 };
@@ -127,6 +115,48 @@ void Services::setCursor(std::unique_ptr<CursorSource> cursor) { cursor_ = std::
 void Services::setMediaPlayerFactory(std::function<std::unique_ptr<MediaPlayer>()> factory)
 {
     mediaPlayerFactory_ = std::move(factory);
+}
+
+bool installDutchTexts()
+{
+    static QTranslator* dutch = nullptr;
+    if (dutch != nullptr)
+        return true;
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(QStringLiteral("qtbase_nl"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    dutch = translator.release();
+    QCoreApplication::installTranslator(dutch);
+    return true;
+}
+
+std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& r)
+{
+    auto box = std::make_unique<QMessageBox>();
+    box->setWindowTitle(r.title);
+    box->setWindowIcon(QGuiApplication::windowIcon());
+    QFont type = box->font();
+    if (type.pointSizeF() < kMessagePoints)
+        type.setPointSizeF(kMessagePoints);
+    box->setFont(type);
+    QString shown = r.text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setTextFormat(Qt::PlainText);
+    box->setText(shown);
+    switch (r.icon) {
+    case Icon::None: box->setIcon(QMessageBox::NoIcon); break;
+    case Icon::Information: box->setIcon(QMessageBox::Information); break;
+    case Icon::Exclamation: box->setIcon(QMessageBox::Warning); break;
+    case Icon::Critical: box->setIcon(QMessageBox::Critical); break;
+    }
+    if (r.buttons == Buttons::YesNo) {
+        box->setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        box->setDefaultButton(QMessageBox::Yes);
+        box->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    } else {
+        box->setStandardButtons(QMessageBox::Ok);
+    }
+    return box;
 }
 
 Services& services()

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -192,6 +193,45 @@ TEST_F(RekenapparaatTest, KeysWorkOutTheSumAndPlayTheirSounds)
     ASSERT_EQ(program.sounds().size(), 2u);
     EXPECT_EQ(program.sounds()[0], kassa);
     EXPECT_EQ(program.sounds()[1], whoosh);
+}
+
+// A long result is drawn smaller, never cut: the child reads the whole
+// number, and the display's font keeps the size its rule gives it.
+TEST_F(RekenapparaatTest, TheWholeNumberStaysOnTheDisplay)
+{
+    struct Som {
+        const char* toetsen;
+        bool beide; // also in the first calculator, one digit per number
+        double punten;
+    };
+    const Som sommen[] = {
+        {"1 : 3 =", true, 24}, {"2 : 3 =", true, 24}, {"9 : 7 =", true, 24},
+        {"10 : 7 =", false, 24}, {"99999 x 99999 =", false, 24}, {"123456789012 =", false, 18},
+    };
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    opener("frmTallimore6");
+    calculator::Rekenapparaat2Openen("frmTallimore6");
+    for (const QString& venster : {reken1, reken2}) {
+        for (const Som& som : sommen) {
+            if (venster == reken1 && !som.beide)
+                continue;
+            SCOPED_TRACE((venster + ": " + som.toetsen).toStdString());
+            druk(venster, QStringLiteral("W ") + som.toetsen);
+            auto& display = program.as<platform::Label>(venster, "lblDisplay");
+            const QString tekst = program.text(venster, "txtDisplay");
+            EXPECT_EQ(display.text(), tekst);
+            EXPECT_EQ(display.font().pointSizeF(), som.punten);
+            const QFont getekend = display.drawnFont();
+            EXPECT_LE(getekend.pointSizeF(), som.punten);
+            EXPECT_LE(QFontMetricsF(getekend).horizontalAdvance(tekst), display.contentsRect().width());
+            EXPECT_GE(getekend.pointSizeF(), 10) << "still large enough to read";
+        }
+        druk(venster, "W 1 : 3 =");
+        EXPECT_EQ(program.text(venster, "txtDisplay").size(), 17) << "0 and the point and 15 digits";
+        EXPECT_LT(program.as<platform::Label>(venster, "lblDisplay").drawnFont().pointSizeF(), 24);
+        program.screenshot(venster, venster + "-een-derde.png");
+    }
 }
 
 TEST_F(RekenapparaatTest, TheFirstCalculatorTakesOneDigitPerNumber)

@@ -3,6 +3,7 @@
 #include "tests/frame/Oefenvenster.h"
 
 #include "frame/ExerciseWindow.h"
+#include "platform/core/Scale.h"
 #include "platform/core/Controls.h"
 
 #include <QGuiApplication>
@@ -168,6 +169,32 @@ TEST_F(Ogen, PupilsFollowTheMouseOverTheWholeScreen)
     EXPECT_NEAR(program.twips(w, "Pupil", 0).x() - links.x(), 114, 15);
     EXPECT_NEAR(program.twips(w, "Pupil", 0).y() - links.y(), 114, 15);
     EXPECT_EQ(program.twips(w, "Pupil", 0).y(), program.twips(w, "Pupil", 1).y());
+}
+
+// On a screen scaled by 1.5 the pupils travel as they do unscaled: the
+// screen and the mouse are both in logical pixels.
+TEST_F(Ogen, FollowTheMouseOnAScaledScreen)
+{
+    struct Schaal {
+        Schaal() { platform::setProgramScale(1.5); }
+        ~Schaal() { platform::setProgramScale(1.0); }
+    } schaal;
+    open(2);
+    const QSize scherm = QGuiApplication::primaryScreen()->geometry().size();
+    EXPECT_EQ(scherm, QSize(853, 683));
+    const auto& ogen = dynamic_cast<frame::ExerciseWindow*>(program.window(w))->ogen();
+    EXPECT_EQ(ogen.SchermBreedte, scherm.width());
+    program.setCursor({0, 0});
+    program.advance(100);
+    const QRect links = program.twips(w, "Pupil", 0);
+    EXPECT_NEAR(links.x(), 92.5, 15);
+    program.setCursor({scherm.width() / 2, scherm.height() / 2});
+    program.advance(100);
+    EXPECT_NEAR(program.twips(w, "Pupil", 0).x() - links.x(), 114, 15);
+    EXPECT_NEAR(program.twips(w, "Pupil", 0).y() - links.y(), 114, 15);
+    program.setCursor({scherm.width(), scherm.height()});
+    program.advance(100);
+    EXPECT_NEAR(program.twips(w, "Pupil", 0).x() - links.x(), 227.5, 15) << "the whole travel at the corner";
 }
 
 TEST_F(Ogen, BlinkOpenForThreeSecondsThenOneTwoThreeTwoOne)

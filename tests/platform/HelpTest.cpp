@@ -5,6 +5,9 @@
 #include "platform/core/Folders.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QTextBlock>
+#include <QTextDocument>
 #include <QTextBrowser>
 #include <gtest/gtest.h>
 
@@ -68,6 +71,55 @@ TEST_F(HelpTest, TheHelpFileHasAPartForTheButtonsAndForEachExercise)
     }
     for (const char* word : {"boek", "gereedschap", "deur", "ogen", "Verder"})
         EXPECT_TRUE(html.contains(word)) << word;
+}
+
+// One file with its pictures inside: the owl, each exercise's fruit and a
+// sketch of its window, the toolbar's icons; large type; and the viewer
+// shows the pictures.
+TEST_F(HelpTest, TheHelpPageShowsTheProgramsOwnPicturesInLargeType)
+{
+    QFile file(helpFile);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString html = QString::fromUtf8(file.readAll());
+    static const QRegularExpression img(QStringLiteral(R"re(<img src="([^"]*)")re"));
+    int pictures = 0;
+    for (auto it = img.globalMatch(html); it.hasNext(); ++pictures)
+        EXPECT_TRUE(it.next().captured(1).startsWith("data:image/png;base64,")) << "nothing outside the file";
+    EXPECT_GE(pictures, 1 + 9 + 9 + 6);
+    EXPECT_TRUE(html.contains("font-size: 18pt")) << "large type";
+
+    viewer.showHelp(helpFile);
+    QTextBrowser* shown = viewer.browser();
+    ASSERT_NE(shown, nullptr);
+    shown->grab(); // laid out and painted, pictures and all
+    QTextDocument* page = shown->document();
+    int loaded = 0;
+    // The blocks of the table cells are among the document's blocks.
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
+            const QTextImageFormat format = frag.fragment().charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QVariant image = page->resource(QTextDocument::ImageResource, QUrl(format.name()));
+            loaded += image.isValid() && !image.isNull();
+        }
+    EXPECT_GE(loaded, 1 + 9 + 9 + 6) << "every picture decoded from the page itself";
+
+    // Titles in large type as the browser draws them: a heading's own size
+    // adjustment would shrink them again.
+    int titels = 0;
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
+            const QTextCharFormat f = frag.fragment().charFormat();
+            if (frag.fragment().text() == "Hulp bij De Tallimore" || frag.fragment().text().contains(". REEKSEN")) {
+                ++titels;
+                EXPECT_GE(f.fontPointSize(), 24);
+                EXPECT_EQ(f.property(QTextFormat::FontSizeAdjustment).toInt(), 0);
+            } else if (frag.fragment().text().startsWith("Hallo!")) {
+                EXPECT_GE(f.fontPointSize(), 16) << "the text in large type too";
+            }
+        }
+    EXPECT_EQ(titels, 2);
 }
 
 TEST(HelpDefault, TheProgramShowsHelpInTheDesktopViewer)

@@ -1,6 +1,13 @@
 // The end of a run: the question, the score board, the end window.
 #include "tests/support/Harness.h"
 
+#include <QFontMetrics>
+#include <QLabel>
+#include <QTextLayout>
+#include "platform/core/Controls.h"
+#include "platform/core/Folders.h"
+#include "platform/pictures/Pictures.h"
+
 #include <gtest/gtest.h>
 
 using harness::Answer;
@@ -80,4 +87,57 @@ TEST_F(EndTest, TheNameIsShownAsTypedNeverAsMarkup)
     EXPECT_EQ(program.text("frmEinde", "Label2"), "Bedankt,");
     EXPECT_EQ(program.text("frmEinde", "lblNaam"), name);
     EXPECT_EQ(program.as<QLabel>("frmEinde", "lblNaam").textFormat(), Qt::PlainText);
+}
+
+// The thank-you text is shown whole: its runs of blanks keep their width
+// inside a line, a line break takes the blanks it falls on, and nothing is
+// cut at the bottom.
+TEST_F(EndTest, TheThankYouTextIsShownWhole)
+{
+    closeMenu(Answer::No);
+    auto& label = program.as<QLabel>("frmEinde", "Label1");
+    const QString tekst = "Vond je het de moeite waard ?" + QString(18, u' ') + "Fijn zo !" + QString(16, u' ')
+                          + "Bedankt voor je moeite en ..." + QString(10, u' ') + "tot een volgende keer !";
+    EXPECT_EQ(label.text(), tekst);
+    const QRect nodig = QFontMetrics(label.font()).boundingRect(label.contentsRect(), Qt::TextWordWrap, tekst);
+    EXPECT_LE(nodig.height(), label.contentsRect().height()) << "the last line's descenders too";
+    EXPECT_EQ(program.twips("frmEinde", "Label1").topLeft(), QPoint(3960, 6360));
+    EXPECT_EQ(program.twips("frmEinde", "Label1").width(), 4815);
+    EXPECT_LE(label.geometry().bottom(), program.window("frmEinde")->designSizePixels().height());
+
+    QTextLayout layout(tekst, label.font());
+    QTextOption option;
+    option.setWrapMode(QTextOption::WordWrap);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QStringList regels;
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(label.contentsRect().width());
+        regels << tekst.mid(line.textStart(), line.textLength());
+    }
+    layout.endLayout();
+    ASSERT_GE(regels.size(), 3);
+    for (const QString& regel : regels)
+        EXPECT_FALSE(regel.startsWith(u' ')) << "no hole at a line's start: " << regel.toStdString();
+    EXPECT_TRUE(regels.join("").contains("Fijn zo !" + QString(16, u' '))) << "blanks kept as the text has them";
+    program.screenshot("frmEinde", "einde-tekst.png");
+}
+
+// The end window's tree is the menu's with its fruits on it, not bare stalks.
+TEST_F(EndTest, TheEndWindowsTreeBearsItsFruit)
+{
+    closeMenu(Answer::No);
+    const QImage boom = program.as<platform::Picture>("frmEinde", "imgEinde2").image();
+    const QImage kaal = platform::loadPicture(platform::programFile("Beeld", "boom.wmf"));
+    ASSERT_FALSE(boom.isNull());
+    ASSERT_EQ(boom.size(), kaal.size());
+    // The lemon's place on the menu, 1320,3360 1035 x 885 twips, in the tree's pixels.
+    const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
+    const QRect citroen(int(1320 * sx), int((3360 + 120) * sy), int(1035 * sx), int(885 * sy));
+    int anders = 0;
+    for (int y = citroen.top(); y <= citroen.bottom(); ++y)
+        for (int x = citroen.left(); x <= citroen.right(); ++x)
+            anders += boom.pixelColor(x, y) != kaal.pixelColor(x, y);
+    EXPECT_GT(anders, citroen.width() * citroen.height() / 3) << "the lemon hangs there";
+    EXPECT_EQ(boom.pixelColor(5, 5), kaal.pixelColor(5, 5)) << "the rest is the tree";
 }

@@ -1,11 +1,14 @@
 // The start-up window, the menu and the agreement window, as a child uses them.
 #include "tests/support/Harness.h"
 
+#include "platform/core/Controls.h"
 #include "platform/core/Services.h"
+#include "platform/core/Twips.h"
 #include "shell/SharedValues.h"
 
 #include <QFontInfo>
 #include <QIcon>
+#include <QLabel>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -67,6 +70,23 @@ TEST(StartUp, ShowsTheProgramsNameAndVersion)
         EXPECT_EQ(program.text("frmIntro", label), text) << label;
     EXPECT_TRUE(program.window("frmIntro")->windowFlags().testFlag(Qt::FramelessWindowHint));
     EXPECT_EQ(program.window("frmIntro")->size(), QSize(529, 344)); // 7935 x 5160 twips
+}
+
+// The frame and its filled labels are one grey, #E0E0E0, as the window is.
+TEST(StartUp, TheFrameAndItsLabelsAreOneGrey)
+{
+    Program program;
+    platform::Window* intro = program.window("frmIntro");
+    const QImage beeld = intro->grab().toImage();
+    const QColor grijs(0xE0, 0xE0, 0xE0);
+    auto pixel = [&](int xTwips, int yTwips) {
+        return beeld.pixelColor(QPoint(platform::toPixels(xTwips), platform::toPixels(yTwips)) * beeld.devicePixelRatio());
+    };
+    EXPECT_EQ(pixel(100, 60), grijs) << "the window";
+    EXPECT_EQ(pixel(240 + 6000, 120 + 3000), grijs) << "inside the frame, beside the labels";
+    EXPECT_EQ(pixel(240 + 615, 120 + 4070), grijs) << "inside lblIntro3, below its text";
+    EXPECT_EQ(pixel(240 + 260, 120 + 4660), grijs) << "inside lblVorn, below its text";
+    EXPECT_EQ(program.backColor("frmIntro", "FrameIntro"), grijs);
 }
 
 TEST(StartUp, ArialIsLiberationSans)
@@ -286,4 +306,30 @@ TEST_F(MenuTest, SharedValuesReadAndWriteTheMenusBoxesAndRefuseAnyOtherName)
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_DEATH(gedeeld::tekst("txtMaxAantalOef"), "txtMaxAantalOef");
     EXPECT_DEATH(gedeeld::verhoog("Label4"), "Label4") << "a label of the menu is no shared value";
+}
+
+// The tree's crown ends before the menu's texts and the greeting's backdrop,
+// so every word lies on the window's own colour.
+TEST_F(MenuTest, TheTreeLeavesTheTextsOnTheWindowsColour)
+{
+    const auto& boom = program.as<platform::Picture>("frmMenu", "imgMenu");
+    const QImage& beeld = boom.image();
+    ASSERT_FALSE(beeld.isNull());
+    const double sx = double(beeld.width()) / boom.width(), sy = double(beeld.height()) / boom.height();
+    for (const char* naam : {"Label2", "Label1", "Image2", "lblTitel"}) {
+        auto& c = program.as<QWidget>("frmMenu", naam);
+        QRect r = c.geometry();
+        if (auto* label = qobject_cast<QLabel*>(&c))
+            r = label->fontMetrics()
+                    .boundingRect(label->contentsRect(), int(label->alignment()) | Qt::TextWordWrap, label->text())
+                    .translated(label->pos());
+        r = r.intersected(boom.geometry()).translated(-boom.pos());
+        int getekend = 0;
+        for (int y = r.top(); y <= r.bottom(); ++y)
+            for (int x = r.left(); x <= r.right(); ++x)
+                getekend += qAlpha(beeld.pixel(std::min(beeld.width() - 1, int(x * sx)),
+                                               std::min(beeld.height() - 1, int(y * sy)))) > 64;
+        EXPECT_EQ(getekend, 0) << naam;
+    }
+    program.screenshot("frmMenu", "menu-boom.png");
 }

@@ -50,6 +50,10 @@ constexpr Arm kHoldHigh{130, 170};
 
 QColor rgb(unsigned v) { return QColor::fromRgb(QRgb(v)); }
 
+const QRectF kWhole(0, 0, 1, 1);
+// Smaller, in the lower right.
+const QRectF kAside(0.4, 0.33, 0.6, 0.67);
+
 struct Child {
     const char* file;
     QSize size;
@@ -67,9 +71,11 @@ struct Child {
     QColor propColour;
     bool grin, freckles, lashes;
     QColor glasses;  // none when invalid
-    // Smaller, in the lower right of the picture: KIEZEN's long questions
-    // run over the upper left.
-    bool aside = false;
+    // Where in the picture the child stands, as parts of its width and
+    // height: the whole picture, or less where a window's controls lie over
+    // part of it (KIEZEN's long questions over the upper left, the running
+    // sums and the eyes over the girls' hair, the eyes over a boy's head).
+    QRectF area = kWhole;
 };
 
 const QColor kNone;
@@ -81,13 +87,13 @@ const Child kChildren[] = {
      .pattern = Pattern::Dots, .longSleeves = false, .bottom = rgb(0xFF7EB0), .bottomKind = Bottom::Dress,
      .bib = false, .legs = rgb(0xFCCFA8), .socks = rgb(0xFFFFFF), .shoes = rgb(0xE53935), .left = kRest,
      .right = kWave, .prop = Prop::None, .propColour = kNone, .grin = true, .freckles = true, .lashes = true,
-     .glasses = kNone},
+     .glasses = kNone, .area = {0.29, 0.0, 0.71, 1.0}},
     {.file = "meisje2.wmf", .size = {4575, 8295}, .skin = rgb(0xE0A878), .hair = rgb(0x5A3420),
      .accent = rgb(0xFFD23A), .hairStyle = Hair::LongBand, .top = rgb(0xFFE066), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Stripes, .longSleeves = true, .bottom = rgb(0x4A7FD0), .bottomKind = Bottom::Trousers,
      .bib = true, .legs = rgb(0xE0A878), .socks = kNone, .shoes = rgb(0xFFFFFF), .left = kClasp,
      .right = kClasp, .prop = Prop::None, .propColour = kNone, .grin = false, .freckles = false,
-     .lashes = true, .glasses = kNone},
+     .lashes = true, .glasses = kNone, .area = {0.36, 0.0, 0.64, 1.0}},
     {.file = "meisje3.wmf", .size = {4575, 8295}, .skin = rgb(0x8A5634), .hair = rgb(0x2A1E1A),
      .accent = rgb(0xFF6FA8), .hairStyle = Hair::Puffs, .top = rgb(0xFF9A2E), .topDetail = rgb(0xE5395A),
      .pattern = Pattern::Heart, .longSleeves = false, .bottom = rgb(0x2EB8A8), .bottomKind = Bottom::Skirt,
@@ -99,7 +105,7 @@ const Child kChildren[] = {
      .pattern = Pattern::Plain, .longSleeves = false, .bottom = rgb(0x9C5FD0), .bottomKind = Bottom::Skirt,
      .bib = false, .legs = rgb(0xF8CBA0), .socks = rgb(0xFFFFFF), .shoes = rgb(0xFF6FA8), .left = kHip,
      .right = kHoldHigh, .prop = Prop::Star, .propColour = rgb(0xFFD21A), .grin = true, .freckles = false,
-     .lashes = true, .glasses = kNone},
+     .lashes = true, .glasses = kNone, .area = {0.0, 0.04, 1.0, 0.96}}, // the picture starts above the window
     {.file = "meisje5.wmf", .size = {6255, 7455}, .skin = rgb(0xF0C090), .hair = rgb(0x2A1E1A),
      .accent = rgb(0xFFFFFF), .hairStyle = Hair::Bob, .top = rgb(0x26C6DA), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x26C6DA), .bottomKind = Bottom::Dress,
@@ -123,19 +129,19 @@ const Child kChildren[] = {
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x3F6FB8), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0xE0A878), .socks = kNone, .shoes = rgb(0x43A047), .left = kHip,
      .right = kPointUp, .prop = Prop::None, .propColour = kNone, .grin = false, .freckles = false,
-     .lashes = false, .glasses = kNone, .aside = true},
+     .lashes = false, .glasses = kNone, .area = kAside},
     {.file = "jongen3.gif", .size = {6615, 8175}, .skin = rgb(0x7A4A2C), .hair = rgb(0x1E1612),
      .accent = kNone, .hairStyle = Hair::Curls, .top = rgb(0xFF8F00), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Hood, .longSleeves = true, .bottom = rgb(0x78849A), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0x7A4A2C), .socks = kNone, .shoes = rgb(0x1E88E5), .left = kCheer,
      .right = kCheer, .prop = Prop::None, .propColour = kNone, .grin = true, .freckles = false,
-     .lashes = false, .glasses = kNone, .aside = true},
+     .lashes = false, .glasses = kNone, .area = kAside},
     {.file = "jongen4.wmf", .size = {6015, 7815}, .skin = rgb(0xFCCFA8), .hair = rgb(0xD9652A),
      .accent = kNone, .hairStyle = Hair::Mop, .top = rgb(0x4FC3F7), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Collar, .longSleeves = false, .bottom = rgb(0xB08A50), .bottomKind = Bottom::Shorts,
      .bib = false, .legs = rgb(0xFCCFA8), .socks = rgb(0xFFFFFF), .shoes = rgb(0x2E3A7A), .left = kHoldStrap,
      .right = kHoldStrap, .prop = Prop::Backpack, .propColour = rgb(0x43A047), .grin = true,
-     .freckles = true, .lashes = false, .glasses = kNone},
+     .freckles = true, .lashes = false, .glasses = kNone, .area = {0.0, 0.09, 1.0, 0.91}},
     {.file = "jongen5.wmf", .size = {4215, 8295}, .skin = rgb(0xF8CBA0), .hair = rgb(0xF2C94C),
      .accent = kNone, .hairStyle = Hair::Parted, .top = rgb(0x8E44AD), .topDetail = rgb(0xFFD23A),
      .pattern = Pattern::Band, .longSleeves = true, .bottom = rgb(0x2E3A7A), .bottomKind = Bottom::Trousers,
@@ -954,9 +960,8 @@ void drawChild(ShapeSink& sink, const char* file)
         if (std::strcmp(c.file, file) == 0) {
             Figure f;
             drawChildFigure(f, c);
-            const QRectF all(QPointF(0, 0), QSizeF(c.size));
-            f.send(sink, c.aside ? QRectF(all.width() * 0.4, all.height() * 0.33, all.width() * 0.6, all.height() * 0.67)
-                                 : all);
+            const double w = c.size.width(), h = c.size.height();
+            f.send(sink, QRectF(c.area.x() * w, c.area.y() * h, c.area.width() * w, c.area.height() * h));
             return;
         }
     }

@@ -81,7 +81,19 @@ void drawLeaf(ShapeSink& s, QPointF base, double length, double width, double di
 }
 
 // The crown: overlapping blobs, outlined first and filled over so only the
-// outer edge of the union keeps its ink.
+// outer edge of the union keeps its ink. It ends left of the menu's texts
+// (from x 7680) and of the greeting's backdrop: drawn as wide as it was
+// first sketched, then narrowed towards its left edge.
+constexpr double kCrownLeft = 700;
+constexpr double kCrownNarrow = 0.804;
+
+double crownX(double x) { return kCrownLeft + (x - kCrownLeft) * kCrownNarrow; }
+
+QRect narrowed(QRect r)
+{
+    return box(int(std::lround(crownX(r.left()))), r.top(), int(std::lround(crownX(r.left() + r.width()))), r.bottom() + 1);
+}
+
 const QRect kCrown[] = {
     box(1500, 800, 8000, 5000),  box(3000, 180, 6700, 2700),  box(2000, 450, 4800, 2900),
     box(5200, 350, 8200, 2900),  box(700, 1800, 4000, 4900),  box(5800, 1600, 9220, 4500),
@@ -162,16 +174,16 @@ void drawCrown(ShapeSink& s)
     s.pen(kInk, 64);
     s.brush(kLeaf);
     for (const QRect& r : kCrown)
-        s.ellipse(r);
+        s.ellipse(narrowed(r));
     s.noPen();
     for (const QRect& r : kCrown)
-        s.ellipse(r);
+        s.ellipse(narrowed(r));
 
     // Shade low down, light up top: soft, calm blobs inside the crown.
     const auto blobs = [&s](QColor colour, std::initializer_list<QRect> boxes) {
         s.brush(colour);
         for (QRect r : boxes)
-            s.ellipse(r);
+            s.ellipse(narrowed(r));
     };
     blobs(QColor(0x3F, 0x9E, 0x34), {box(1600, 4000, 4100, 5200), box(5100, 3900, 8300, 5050),
                                      box(3500, 4300, 6200, 5400), box(7300, 3000, 8900, 3900)});
@@ -186,6 +198,7 @@ void drawCrown(ShapeSink& s)
                              {1500, 4300}, {3300, 4000}, {5400, 3300}, {7600, 4500},
                              {4300, 2600}, {6100, 4700}, {2500, 2600}, {8100, 3700}};
     for (QPointF c : curls) {
+        c.setX(crownX(c.x()));
         auto a = arc(c, 170, 120, 20, 160, 8);
         auto b = arc(c + QPointF(340, 0), 170, 120, 20, 160, 8);
         std::vector<QPoint> line = a;
@@ -223,10 +236,11 @@ void drawTwigs(ShapeSink& s)
 void drawTree(ShapeSink& s)
 {
     drawGrass(s);
-    drawFlower(s, {1000, 7600}, QColor(0xFF, 0x6F, 0xA8));
-    drawFlower(s, {1900, 7850}, QColor(0xFF, 0xFF, 0xFF));
-    drawFlower(s, {2700, 7560}, QColor(0x7E, 0x9C, 0xFF));
-    drawFlower(s, {8700, 7800}, QColor(0xFF, 0x6F, 0xA8));
+    // On the grass right of the trunk: the menu's grey icon band lies over
+    // the left of the hill.
+    drawFlower(s, {5930, 7700}, QColor(0xFF, 0x6F, 0xA8));
+    drawFlower(s, {8600, 7820}, QColor(0xFF, 0xFF, 0xFF));
+    drawFlower(s, {9020, 7600}, QColor(0x7E, 0x9C, 0xFF));
     drawTrunk(s);
     drawCrown(s);
     drawTwigs(s);

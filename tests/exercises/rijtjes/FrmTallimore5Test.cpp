@@ -5,6 +5,7 @@
 #include "tests/frame/Oefenvenster.h"
 
 #include "animgif/AnimGif.h"
+#include "platform/core/Folders.h"
 #include "platform/core/Controls.h"
 
 #include <QTemporaryDir>
@@ -108,7 +109,7 @@ TEST_F(Rijtjesvenster, OpensWithTheRowHiddenAndTheCatOnItsPlace)
         {"cmdPauze", {3240, 3000, 1695, 735}},     {"cmdOpnieuw", {5040, 3000, 1695, 735}},
         {"cmdVolgende", {2880, 3840, 75, 315}},
         {"fraInstellen2", {360, 5520, 3735, 855}}, {"fraInstellen3", {360, 6360, 3735, 975}},
-        {"opt3", {1800, 360, 690, 375}},          {"cmdInstellen", {2520, 360, 1095, 495}},
+        {"opt3", {1800, 360, 720, 375}},          {"cmdInstellen", {2520, 360, 1095, 495}},
     };
     for (const auto& p : plaatsen) {
         const QRect r = program.twips(w, p.naam);
@@ -206,6 +207,22 @@ TEST_F(Rijtjesvenster, WithoutItsFileTheCatIsMissingAndTheExerciseWorks)
     typ("txtAntwoord", "6");
     enter("txtAntwoord");
     EXPECT_EQ(tekst("lblJuist"), "1");
+}
+
+// A program folder that ends in its separator gives the cat's path one
+// separator before Beeld2, not two.
+TEST_F(Rijtjesvenster, TheCatsPathHasOneSeparatorBeforeItsFolder)
+{
+    program.advance(3000);
+    const QString map = platform::programFolder();
+    ASSERT_FALSE(map.endsWith(u'/'));
+    platform::services().setProgramFolder(map + "/");
+    program.click("frmMenu", "imgOefening5");
+    w = oefenvenster::naam(5);
+    ASSERT_TRUE(program.shown(w));
+    EXPECT_EQ(tekst("txtAnimGif"), map + "/Beeld2/kater.gif");
+    EXPECT_FALSE(tekst("txtAnimGif").contains("//"));
+    EXPECT_GT(beelden(), 1) << "and the cat is found there";
 }
 
 // Pinned rows for every direction and a level of each maximum; the option
