@@ -143,3 +143,28 @@ TEST_F(LevelLoweringTest, WindowNineLowersOnlyAboveOne)
     EXPECT_EQ(tekst("lblNiveau2"), "1");
     EXPECT_EQ(tekst("txtRekenapp"), "1");
 }
+
+// A child double-clicks a series button: the button that the first click
+// brings up on the same spot judges nothing the child has not seen.
+struct DubbelKlik : Venster, ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(DubbelKlik, TheSecondPressJudgesNoExerciseUnseen)
+{
+    const auto [n, volgende] = GetParam();
+    open(n);
+    if (volgende) {
+        start(n);
+        klik("cmdControle");
+        ASSERT_TRUE(zichtbaar("cmdVolgende") && aan("cmdVolgende"));
+    }
+    const QString juist = tekst("lblScoreJuist"), fout = tekst("lblScoreFout");
+    program.doubleClick(w, "cmdVolgende");
+    EXPECT_EQ(tekst("lblScoreJuist"), juist);
+    EXPECT_EQ(tekst("lblScoreFout"), fout);
+    EXPECT_TRUE(zichtbaar("cmdControle") && aan("cmdControle")) << "the next exercise waits for its answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, DubbelKlik,
+                         ::testing::Values(std::tuple{4, true}, std::tuple{6, true}, std::tuple{7, true},
+                                           std::tuple{8, true}, std::tuple{9, true}, std::tuple{7, false},
+                                           std::tuple{9, false}));
