@@ -3,6 +3,7 @@
 // appears but the cat's own, and the memory stays within bounds.
 #include "tests/animgif/HandGif.h"
 #include "tests/frame/Oefenvenster.h"
+#include "tests/support/Deadline.h"
 #include "tests/support/Harness.h"
 
 #include <QDir>
@@ -10,11 +11,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <condition_variable>
 #include <cstdio>
-#include <mutex>
 #include <random>
-#include <thread>
 
 #include <sys/stat.h>
 
@@ -39,36 +37,6 @@ const char* naamVan(Schade s)
     }
     return "?";
 }
-
-// A watchdog: a run that takes longer than this hangs, and ends the process.
-class Waakhond {
-public:
-    explicit Waakhond(std::chrono::seconds grens)
-        : draad_([this, grens] {
-              std::unique_lock lock(mutex_);
-              if (!klaar_.wait_for(lock, grens, [this] { return af_; })) {
-                  std::fprintf(stderr, "DamagedData: the program hangs (%lld s)\n", (long long)grens.count());
-                  std::_Exit(1);
-              }
-          })
-    {
-    }
-    ~Waakhond()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            af_ = true;
-        }
-        klaar_.notify_all();
-        draad_.join();
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable klaar_;
-    bool af_ = false;
-    std::thread draad_;
-};
 
 // The most memory the process has held, in MiB.
 long long piekMiB()
@@ -254,7 +222,11 @@ void rondgang(Program& p)
 
 TEST_P(DamagedData, TheProgramStartsAndEveryWindowWorks)
 {
-    const Waakhond waakhond(std::chrono::seconds(30));
+    // A run that takes longer hangs, and ends the process.
+    const harness::Deadline waakhond(std::chrono::seconds(30), [] {
+        std::fprintf(stderr, "DamagedData: the program hangs (30 s)\n");
+        std::_Exit(1);
+    });
     {
         Program p(programma_.path());
         rondgang(p);

@@ -2,6 +2,7 @@
 // letter case, and files that are missing or not pictures at all.
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
+#include "tests/support/Deadline.h"
 #include "tools/wmf/WmfWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <chrono>
-#include <condition_variable>
-#include <mutex>
-#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -72,35 +70,21 @@ protected:
 // the test fails instead of hanging: after a while a writer comes and goes.
 class Pipe {
 public:
-    explicit Pipe(const QString& path) : path_(path)
+    explicit Pipe(const QString& path)
+        : created_(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0),
+          rescue_(std::chrono::seconds(20), [path] {
+              ADD_FAILURE() << "a reader waited on the pipe";
+              const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+              if (fd >= 0)
+                  ::close(fd);
+          })
     {
-        EXPECT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
-        rescue_ = std::thread([this] {
-            std::unique_lock lock(mutex_);
-            if (done_.wait_for(lock, std::chrono::seconds(20), [this] { return finished_; }))
-                return;
-            ADD_FAILURE() << "a reader waited on the pipe";
-            const int fd = ::open(QFile::encodeName(path_).constData(), O_WRONLY);
-            if (fd >= 0)
-                ::close(fd);
-        });
-    }
-    ~Pipe()
-    {
-        {
-            std::lock_guard lock(mutex_);
-            finished_ = true;
-        }
-        done_.notify_all();
-        rescue_.join();
+        EXPECT_TRUE(created_);
     }
 
 private:
-    QString path_;
-    std::mutex mutex_;
-    std::condition_variable done_;
-    bool finished_ = false;
-    std::thread rescue_;
+    bool created_;
+    harness::Deadline rescue_;
 };
 
 } // namespace
