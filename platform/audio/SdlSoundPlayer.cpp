@@ -13,13 +13,44 @@ namespace platform {
 
 namespace {
 
+quint32 readLe32(const QByteArray& b, qsizetype at)
+{
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16
+           | quint32(uchar(b[at + 3])) << 24;
+}
+
+void writeLe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xff);
+}
+
+// A cut or damaged file may claim chunks far longer than it is, and SDL sets
+// aside what a chunk claims: a few bytes could ask for gigabytes. Every claim
+// is cut to what the image holds.
+QByteArray withHonestSizes(const QByteArray& wave)
+{
+    if (!wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
+        return wave;
+    QByteArray w = wave;
+    const auto room = [&](qsizetype from) { return quint32(std::max<qsizetype>(0, w.size() - from)); };
+    writeLe32(w, 4, std::min(readLe32(w, 4), room(8)));
+    for (qsizetype at = 12; at + 8 <= w.size();) {
+        const quint32 size = std::min(readLe32(w, at + 4), room(at + 8));
+        writeLe32(w, at + 4, size);
+        at += 8 + qsizetype(size) + qsizetype(size & 1);
+    }
+    return w;
+}
+
 // The wave image decoded for the open device, or nullptr: smaller than a
 // RIFF header with one chunk there is nothing to play, and larger than SDL
 // takes a size for, nothing either rather than a part of it.
-Mix_Chunk* decode(const QByteArray& wave)
+Mix_Chunk* decode(const QByteArray& image)
 {
-    if (wave.size() < 44 || wave.size() > std::numeric_limits<int>::max())
+    if (image.size() < 44 || image.size() > std::numeric_limits<int>::max())
         return nullptr;
+    const QByteArray wave = withHonestSizes(image);
     SDL_RWops* memory = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
     return memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
 }
