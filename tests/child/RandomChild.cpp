@@ -51,7 +51,11 @@ std::pair<quint64, quint64> zaden()
     return {van, delen.size() > 1 ? delen[1].toULongLong() : van};
 }
 
-long long stappen() { return qEnvironmentVariableIntValue("RANDOM_CHILD_STEPS") > 0 ? qEnvironmentVariableIntValue("RANDOM_CHILD_STEPS") : 400; }
+long long stappen()
+{
+    const int n = qEnvironmentVariableIntValue("RANDOM_CHILD_STEPS");
+    return n > 0 ? n : 400;
+}
 
 const QStringList alleVensters = {
     "frmIntro", "frmMenu", "frmGebruik", "frmScore", "frmEinde", "frmRekenapparaat", "frmRekenapparaat2",
@@ -197,7 +201,6 @@ private:
 
     void onderBericht(const harness::MessageRequest& r)
     {
-        ++berichten_;
         // The child reads, or waits: time goes on under the box.
         if (berichtDiepte_ == 0 && kans(0.3)) {
             ++berichtDiepte_;
@@ -298,7 +301,7 @@ private:
         } else if (soort < 67) {
             actie_ = naam + QStringLiteral(": Alt+F4");
             programma_->altF4(naam);
-        } else if (soort < 71) {
+        } else if (soort < 72) {
             weg(w);
         } else {
             const int ms = kans(0.5) ? getal(1, 300) : kans(0.7) ? getal(300, 2000) : getal(2000, 8000);
@@ -369,28 +372,39 @@ private:
                          platform::controlIndex(doel));
     }
 
-    // The way out of a window, now and then, so that the child sees them all.
+    // The way out of a window, now and then, so that the child sees them all:
+    // first towards the windows it has not seen yet.
     void weg(Window& w)
     {
-        QStringList uitgangen;
+        const auto nietGezien = [this](const QString& naam) { return gezien_.count(naam) == 0; };
+        std::vector<std::pair<QString, bool>> uitgangen; // control, leads somewhere new
         if (w.name() == "frmMenu") {
-            for (int n = 1; n <= 9; ++n)
-                uitgangen << QStringLiteral("imgOefening%1").arg(n);
-            uitgangen << "imgInfo" << "imgSluiten";
+            bool allesGezien = true;
+            for (int n = 1; n <= 9; ++n) {
+                const bool nieuw = nietGezien(QStringLiteral("frmTallimore%1").arg(n));
+                allesGezien = allesGezien && !nieuw;
+                uitgangen.push_back({QStringLiteral("imgOefening%1").arg(n), nieuw});
+            }
+            uitgangen.push_back({"imgInfo", nietGezien("frmGebruik")});
+            uitgangen.push_back({"imgSluiten", allesGezien && nietGezien("frmEinde")});
         } else {
-            uitgangen << "imgSluiten" << "cmdSluiten" << "imgRekenen" << "imgInstellen" << "imgHelp";
+            const bool rekenen = nietGezien("frmRekenapparaat") || nietGezien("frmRekenapparaat2");
+            uitgangen = {{"imgRekenen", rekenen}, {"imgSluiten", !rekenen}, {"cmdSluiten", true},
+                         {"cmdSluit", true}, {"imgInstellen", false}, {"imgHelp", false}};
         }
-        QStringList er;
-        for (const QString& u : uitgangen) {
-            QWidget* c = w.control(u);
-            if (c && c->isVisibleTo(&w) && c->isEnabled())
-                er << u;
+        std::vector<QWidget*> er, nieuw;
+        for (const auto& [naam, leidtVerder] : uitgangen) {
+            QWidget* c = w.control(naam);
+            if (c && c->isVisibleTo(&w) && c->isEnabled()) {
+                er.push_back(c);
+                if (leidtVerder)
+                    nieuw.push_back(c);
+            }
         }
-        if (er.isEmpty()) {
+        if (er.empty())
             klik(w, nullptr, false);
-            return;
-        }
-        klik(w, w.control(er.at(getal(0, int(er.size()) - 1))), false);
+        else
+            klik(w, een(nieuw.empty() ? er : nieuw), false);
     }
 
     // --- what the child could see go wrong ---------------------------------------
@@ -455,7 +469,6 @@ private:
     const bool spoor_ = qEnvironmentVariableIntValue("RANDOM_CHILD_TRACE") != 0;
     bool raaktAntwoord_ = false;
     bool aftellenGelopen_ = false;
-    int berichten_ = 0;
     int berichtDiepte_ = 0;
 };
 
@@ -480,4 +493,8 @@ TEST(RandomChild, NothingAChildDoesBreaksTheProgram)
             nooit << w;
     std::fprintf(stderr, "RandomChild: seeds %llu-%llu, %lld steps each; windows never seen: %s\n", van, tot,
                  stappen(), nooit.isEmpty() ? "none" : qPrintable(nooit.join(' ')));
+    // A run that long goes everywhere: a window it cannot reach is a fault.
+    if (stappen() * qint64(tot - van + 1) >= 3000 && !HasFailure()) {
+        EXPECT_TRUE(nooit.isEmpty()) << "never seen: " << nooit.join(' ').toStdString();
+    }
 }
