@@ -3,9 +3,8 @@
 #include "platform/audio/Sound.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
+#include "platform/files/RegularFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 
 namespace calculator {
 namespace {
@@ -21,25 +20,11 @@ QByteArray LaadGeluid(const QString& naam)
 {
     if (!isGewoneNaam(naam))
         return {};
+    // Only a regular file: a folder or a pipe of that name is no sound. A
+    // sound of a few seconds takes well under the cap; a larger file would
+    // freeze every opening of the calculator and is taken for missing.
     const QString pad = platform::programFile(QStringLiteral("Geluid"), naam);
-    // Only a regular file: a folder or a pipe of that name is no sound, and
-    // opening a pipe would wait for a writer.
-    if (!QFileInfo(pad).isFile())
-        return {};
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return {};
-    QByteArray inhoud;
-    char blok[1024];
-    for (;;) {
-        const qint64 gelezen = bestand.read(blok, sizeof blok);
-        if (gelezen < 0)
-            return {};
-        if (gelezen == 0)
-            break;
-        inhoud.append(blok, gelezen);
-    }
-    return inhoud;
+    return platform::readRegularFile(pad, kGrootsteGeluid, 1024).value_or(QByteArray());
 }
 
 void speelGeluid(const QByteArray& geluid) { platform::services().sound().playWave(geluid); }

@@ -6,9 +6,13 @@
 
 namespace calculator {
 
+// The largest sound file that is read.
+constexpr qint64 kGrootsteGeluid = 16 * 1024 * 1024;
+
 // The whole content of the file `naam` in the folder Geluid, read in blocks
-// of 1024 bytes and not trimmed; empty when it cannot be read. Creates
-// nothing. Only a plain file name is taken, never a path.
+// of 1024 bytes and not trimmed; empty when it cannot be read, is no regular
+// file or holds more than kGrootsteGeluid. Creates nothing. Only a plain file
+// name is taken, never a path.
 QByteArray LaadGeluid(const QString& naam);
 
 // Plays a sound held in memory and returns when it has ended; an empty or

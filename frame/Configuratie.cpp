@@ -77,7 +77,7 @@ const std::array<Configuratie, 9>& rijen()
         "lblJuist", "lblFout",
         {{360, 4920}, {1440, 4800}}, {{360, 5520}, {1440, 5400}}, {{360, 6720}, {2160, 6600}},
         ScoreRegel{{3600, 6720}, {5040, 6600}}, "1", 24, {{360, 6120}, {3840, 6000}}, false, true,
-        {3000, 4800, 1155, 1065}, Plaats{4320, 5160}, 0,
+        {3000, 4800, 1155, 1065}, Plaats{4320, 5160}, 0, true,
     },
     {
         3, "frmTallimore3", "   DE TALLIMORE - FIGUURTJES",
@@ -108,7 +108,7 @@ const std::array<Configuratie, 9>& rijen()
         "lblScoreJuist", "lblScoreFout",
         {{360, 5400}, {1440, 5280}}, {{360, 6000}, {1440, 5880}}, {{360, 6600}, {2160, 6480}},
         ScoreRegel{{3720, 6360}, {5160, 6360}}, "1", 20.25, {{3720, 6840}, {7080, 6720}}, false, false,
-        {2640, 5280, 1275, 1065}, std::nullopt, 0,
+        {2640, 5280, 1275, 1065}, std::nullopt, 0, true,
     },
     {
         4, "frmTallimore4", "   DE TALLIMORE - WISSELEN",
@@ -155,7 +155,7 @@ const std::array<Configuratie, 9>& rijen()
         "lblJuist", "lblFout",
         {{360, 5040}, {1440, 4920}}, {{360, 5640}, {1440, 5520}}, {{360, 6720}, {2160, 6600}},
         ScoreRegel{{3600, 6720}, {5040, 6600}}, "1", 24, {{360, 6240}, {3840, 6120}}, false, true,
-        {2520, 4920, 1155, 1065}, Plaats{3840, 5280}, 0,
+        {2520, 4920, 1155, 1065}, Plaats{3840, 5280}, 0, true,
     },
     {
         6, "frmTallimore6", "   DE TALLIMORE - INVULLEN",

@@ -98,6 +98,10 @@ struct Configuratie {
     std::optional<Plaats> controleWoord;
     int controleWoordBreedte; // centred in this width; 0: sized to its text
 
+    // The open settings halt the series: no countdown and no answer until
+    // "Sluiten" (elsewhere the exercise goes on under them).
+    bool instellingenHouden = false;
+
     bool deeltReeks() const { return herbouwd; } // counts and length live on the menu
     bool heeftTijd() const { return seconden > 0; }
 };

@@ -315,7 +315,12 @@ void ExerciseWindow::verhoogAantalOefn()
         verhoog("txtAantalOefn");
 }
 
-bool ExerciseWindow::reeksKlaar() const { return aantalOefn() == maxAantalOefn(); }
+bool ExerciseWindow::reeksKlaar() const
+{
+    // At or past the length: a length chosen below the count ends the series
+    // too, instead of letting it run on for ever.
+    return leesGetal(aantalOefn()) >= leesGetal(maxAantalOefn());
+}
 
 void ExerciseWindow::zetAftellen(bool aan)
 {
@@ -448,13 +453,23 @@ void ExerciseWindow::imgHelp_Click()
 
 void ExerciseWindow::cmdPauze_Click()
 {
-    if (tekst("txtStart") == "1") {
+    // Under settings that halt the series, "Verder" ends the pause and frees
+    // nothing: no answer is taken until "Sluiten" starts again.
+    if (tekst("txtStart") == "1" && !(c_.instellingenHouden && instellingenOpen())) {
         InvoerVrijgeven();
         // Only when no other step has switched the countdown since the pause began.
         if (pauzeLiep_ && aftelStappen_ == pauzeStap_)
             timer("tmrTijd")->setEnabled(true);
     }
     uit("cmdPauze");
+}
+
+bool ExerciseWindow::instellingenOpen() const
+{
+    for (const Kader& k : c_.kaders)
+        if (!control(k.naam)->isHidden())
+            return true;
+    return false;
 }
 
 void ExerciseWindow::imgInstellen_Click()

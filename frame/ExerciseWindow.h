@@ -70,7 +70,7 @@ protected:
     QString maxAantalOefn() const;
     void zetAantalOefn(const QString& waarde);
     void verhoogAantalOefn();
-    bool reeksKlaar() const; // the count equals the length
+    bool reeksKlaar() const; // the count is at or past the length
 
     // A step switches the countdown on or off (the help pause sees it).
     void zetAftellen(bool aan);
@@ -106,6 +106,7 @@ private:
     void bouwVerdict();
     void bouwTijd();
     void legWerkbalk(bool metRekenen);
+    bool instellingenOpen() const;
 
     void imgHelp_Click();
     void imgInstellen_Click();

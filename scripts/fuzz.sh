@@ -39,8 +39,10 @@ done
 failed=0
 for i in "${!names[@]}"; do
   if wait "${pids[$i]}"; then
-    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$out/logs/${names[$i]}.log" | grep -o '[0-9]*$' || true)"
-    echo "fuzz ${names[$i]}: ${runs:-?} runs in ${seconds} s, nothing found"
+    log="$out/logs/${names[$i]}.log"
+    runs="$(grep -o 'stat::number_of_executed_units: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    rate="$(grep -o 'stat::average_exec_per_sec: *[0-9]*' "$log" | grep -o '[0-9]*$' || true)"
+    echo "fuzz ${names[$i]}: ${runs:-?} runs in ${seconds} s (${rate:-?} a second), nothing found"
   else
     failed=1
     echo "fuzz ${names[$i]}: FOUND A FAULT (log: $out/logs/${names[$i]}.log)"

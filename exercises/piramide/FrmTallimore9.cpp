@@ -111,7 +111,7 @@ void FrmTallimore9::cmdVolgende_Click()
     uit("cmdVolgende");
     NiveauVerlagen();
     verhoogAantalOefn();
-    if (leesGetal(aantalOefn()) != leesGetal(maxAantalOefn()) + 1) {
+    if (leesGetal(aantalOefn()) < leesGetal(maxAantalOefn()) + 1) {
         zet("txtStart", "1");
         aan("cmdControle");
         VolgendeOefn();

@@ -7,33 +7,84 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <limits>
 
 namespace platform {
 
-void SdlSoundPlayer::playWave(const QByteArray& wave)
-{
-    // Smaller than a RIFF header with one chunk: nothing to play.
-    if (wave.size() < 44)
-        return;
-    // Held only while the sound plays: a silent device would go on waking up.
-    if (!AudioDevice::acquire())
-        return;
-    SDL_RWops* memory = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
-    Mix_Chunk* chunk = memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
-    if (!chunk) {
-        AudioDevice::release();
-        return;
-    }
+namespace {
 
+quint32 readLe32(const QByteArray& b, qsizetype at)
+{
+    return quint32(uchar(b[at])) | quint32(uchar(b[at + 1])) << 8 | quint32(uchar(b[at + 2])) << 16
+           | quint32(uchar(b[at + 3])) << 24;
+}
+
+void writeLe32(QByteArray& b, qsizetype at, quint32 v)
+{
+    for (int i = 0; i < 4; ++i)
+        b[at + i] = char((v >> (8 * i)) & 0xff);
+}
+
+// A cut or damaged file may claim chunks far longer than it is, and SDL sets
+// aside what a chunk claims: a few bytes could ask for gigabytes. Every claim
+// is cut to what the image holds.
+QByteArray withHonestSizes(const QByteArray& wave)
+{
+    if (!wave.startsWith("RIFF") || wave.mid(8, 4) != "WAVE")
+        return wave;
+    QByteArray w = wave;
+    const auto room = [&](qsizetype from) { return quint32(std::max<qsizetype>(0, w.size() - from)); };
+    writeLe32(w, 4, std::min(readLe32(w, 4), room(8)));
+    for (qsizetype at = 12; at + 8 <= w.size();) {
+        const quint32 size = std::min(readLe32(w, at + 4), room(at + 8));
+        writeLe32(w, at + 4, size);
+        at += 8 + qsizetype(size) + qsizetype(size & 1);
+    }
+    return w;
+}
+
+// The wave image decoded for the open device, or nullptr: smaller than a
+// RIFF header with one chunk there is nothing to play, and larger than SDL
+// takes a size for, nothing either rather than a part of it.
+Mix_Chunk* decode(const QByteArray& image)
+{
+    if (image.size() < 44 || image.size() > std::numeric_limits<int>::max())
+        return nullptr;
+    const QByteArray wave = withHonestSizes(image);
+    SDL_RWops* memory = SDL_RWFromConstMem(wave.constData(), int(wave.size()));
+    return memory ? Mix_LoadWAV_RW(memory, 1) : nullptr;
+}
+
+// How long to wait for a decoded sound: a little over its own length, never
+// more than ten seconds.
+Uint32 waitMs(const Mix_Chunk& chunk)
+{
     int frequency = 0, channels = 0;
     Uint16 format = 0;
     Uint32 limitMs = 10'000;
     if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
         const Uint32 bytesPerSecond = Uint32(frequency) * Uint32(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
-        const Uint64 lengthMs = Uint64(chunk->alen) * 1000 / std::max<Uint32>(1, bytesPerSecond);
+        const Uint64 lengthMs = Uint64(chunk.alen) * 1000 / std::max<Uint32>(1, bytesPerSecond);
         limitMs = Uint32(std::min<Uint64>(limitMs, lengthMs + 1000));
     }
+    return limitMs;
+}
 
+} // namespace
+
+void SdlSoundPlayer::playWave(const QByteArray& wave)
+{
+    if (wave.size() < 44)
+        return;
+    // Held only while the sound plays: a silent device would go on waking up.
+    if (!AudioDevice::acquire())
+        return;
+    Mix_Chunk* chunk = decode(wave);
+    if (!chunk) {
+        AudioDevice::release();
+        return;
+    }
+    const Uint32 limitMs = waitMs(*chunk);
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) {
         const Uint64 start = SDL_GetTicks64();
@@ -43,6 +94,20 @@ void SdlSoundPlayer::playWave(const QByteArray& wave)
     }
     Mix_FreeChunk(chunk);
     AudioDevice::release();
+}
+
+std::optional<quint32> SdlSoundPlayer::waitFor(const QByteArray& wave)
+{
+    if (!AudioDevice::acquire())
+        return std::nullopt;
+    Mix_Chunk* chunk = decode(wave);
+    std::optional<quint32> ms;
+    if (chunk) {
+        ms = waitMs(*chunk);
+        Mix_FreeChunk(chunk);
+    }
+    AudioDevice::release();
+    return ms;
 }
 
 } // namespace platform

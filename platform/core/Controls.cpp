@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
+#include <QStyleHints>
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QKeyEvent>
@@ -691,6 +693,8 @@ void Button::keyPressEvent(QKeyEvent* e)
 
 void Button::mousePressEvent(QMouseEvent* e)
 {
+    if (e->button() == Qt::LeftButton)
+        pressedAt_ = e->timestamp();
     if (!drags_) {
         QPushButton::mousePressEvent(e);
         return;
@@ -698,6 +702,21 @@ void Button::mousePressEvent(QMouseEvent* e)
     e->accept();
     if (e->button() == Qt::LeftButton && isEnabled() && isVisible() && !drag.source)
         beginDrag(*this, e->position().toPoint(), e->globalPosition().toPoint());
+}
+
+void Button::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    // The second press of a double click is a press here only when this
+    // button took the first one too. A button that came up or was enabled
+    // under the mouse through the first click (the next series button on the
+    // same spot) would otherwise take a click that nobody aimed at it.
+    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    const bool tookFirst = pressedAt_ && e->timestamp() - *pressedAt_ <= interval;
+    if (e->button() != Qt::LeftButton || !tookFirst) {
+        e->accept();
+        return;
+    }
+    QPushButton::mouseDoubleClickEvent(e); // a press
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
@@ -726,6 +745,7 @@ void Button::mouseReleaseEvent(QMouseEvent* e)
 
 void Button::hideEvent(QHideEvent* e)
 {
+    pressedAt_.reset();
     if (drag.source == this)
         endDrag();
     QPushButton::hideEvent(e);
@@ -733,8 +753,11 @@ void Button::hideEvent(QHideEvent* e)
 
 void Button::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange && !isEnabled() && drag.source == this)
-        endDrag();
+    if (e->type() == QEvent::EnabledChange && !isEnabled()) {
+        pressedAt_.reset();
+        if (drag.source == this)
+            endDrag();
+    }
     QPushButton::changeEvent(e);
 }
 

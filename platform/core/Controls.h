@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <utility>
 
 namespace platform {
@@ -247,6 +248,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -257,6 +259,9 @@ private:
     void wrapCaption();
     QString caption_;
     bool drags_ = false;
+    // The time of the last press this button took, while it has stayed on
+    // screen and enabled since; none after it was hidden or disabled.
+    std::optional<quint64> pressedAt_;
 };
 
 // The outline that follows the mouse while a button is dragged, else nullptr.

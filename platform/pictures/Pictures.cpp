@@ -1,10 +1,10 @@
 #include "platform/pictures/Pictures.h"
 
 #include "platform/pictures/WmfPlayer.h"
+#include "platform/files/RegularFile.h"
 
 #include <QBuffer>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
@@ -17,6 +17,8 @@ constexpr qint64 kMaxPictureBytes = 64ll * 1024 * 1024;
 // A decoded image may take no more than the largest metafile picture.
 constexpr int kMaxImageMegabytes = kMaxWmfPixels * kMaxWmfPixels * 4 / (1024 * 1024);
 
+bool tooLarge(QSize claimed) { return claimed.width() > kMaxWmfPixels || claimed.height() > kMaxWmfPixels; }
+
 QImage readImage(const QByteArray& bytes, const char* format)
 {
     QBuffer buffer;
@@ -26,19 +28,34 @@ QImage readImage(const QByteArray& bytes, const char* format)
     QImageReader reader(&buffer, format);
     reader.setAutoTransform(false);
     reader.setAllocationLimit(kMaxImageMegabytes);
+    // A few bytes may claim a picture tens of thousands of pixels high: no
+    // side may be longer than the largest metafile picture's.
+    if (tooLarge(reader.size()))
+        return {};
     return reader.read(); // the first frame only
+}
+
+// The logical screen that a GIF claims, which its first frame is painted on.
+QSize gifScreen(const QByteArray& bytes)
+{
+    if (bytes.size() < 10)
+        return {};
+    auto word = [&](int at) { return int(uchar(bytes[at])) | int(uchar(bytes[at + 1])) << 8; };
+    return QSize(word(6), word(8));
 }
 
 QImage readGif(QByteArray bytes)
 {
-    QImage image = readImage(bytes, "gif");
-    if (!image.isNull() || bytes.endsWith(';'))
-        return image;
+    if (tooLarge(gifScreen(bytes)))
+        return {};
     // Some of our older pictures stop after their image with 00 21: the
-    // start of an extension and no Trailer. Close the file properly.
-    if (bytes.endsWith('!'))
-        bytes.chop(1);
-    bytes.append(';');
+    // start of an extension and no Trailer. Such an ending is closed properly
+    // before the one reading: a broken file is not decoded twice.
+    if (!bytes.endsWith(';')) {
+        if (bytes.endsWith('!'))
+            bytes.chop(1);
+        bytes.append(';');
+    }
     return readImage(bytes, "gif");
 }
 
@@ -71,18 +88,8 @@ QImage loadPicture(const QString& path)
         const QString real = findFileIgnoringCase(path);
         if (real.isEmpty())
             return {};
-        QFile file(real);
-        if (!file.open(QIODevice::ReadOnly))
-            return {};
-        // As much as the file holds, and one byte more to see that it did
-        // not grow meanwhile.
-        const qint64 size = file.size();
-        if (size > kMaxPictureBytes)
-            return {};
-        const QByteArray bytes = file.read(size + 1);
-        if (bytes.size() > size)
-            return {};
-        return loadPictureData(bytes);
+        const std::optional<QByteArray> bytes = readRegularFile(real, kMaxPictureBytes);
+        return bytes ? loadPictureData(*bytes) : QImage();
     } catch (...) {
         return {};
     }

@@ -5,13 +5,20 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <chrono>
+#include <condition_variable>
 #include <map>
 #include <mutex>
+#include <set>
 #include <thread>
 
 namespace platform {
 
 namespace {
+
+// How long a window waits for a picture still being read before it reads
+// the file itself; once one wait runs out the reader is left behind.
+constexpr std::chrono::milliseconds kLongestWait{2000};
 
 // What tells a file apart from the one that was read.
 struct Stamp {
@@ -33,21 +40,17 @@ struct Read {
 
 struct Store {
     std::mutex mutex;
+    std::condition_variable done;
     std::map<QString, Read> pictures;
-    std::thread reader;
+    std::set<QString> waiting; // still to be read by the reader of this round
+    int round = 0;
 };
 
-// Never destroyed: the reader may still be busy when the process ends.
+// Never destroyed: a reader may still be busy when the process ends.
 Store& store()
 {
     static Store* s = new Store;
     return *s;
-}
-
-void finishReading(Store& s)
-{
-    if (s.reader.joinable())
-        s.reader.join();
 }
 
 } // namespace
@@ -55,32 +58,54 @@ void finishReading(Store& s)
 void readPicturesAhead(const QStringList& paths)
 {
     Store& s = store();
-    finishReading(s);
+    int round = 0;
     {
         std::lock_guard lock(s.mutex);
+        round = ++s.round;
         s.pictures.clear();
+        s.waiting = std::set<QString>(paths.begin(), paths.end());
     }
-    s.reader = std::thread([paths, &s] {
+    // Detached: nobody ever waits for the reader itself, only, for a while,
+    // for a picture it reads. A reader of an earlier round stops at its next
+    // file and keeps nothing.
+    std::thread([paths, round, &s] {
         for (const QString& path : paths) {
+            {
+                std::lock_guard lock(s.mutex);
+                if (s.round != round)
+                    return;
+            }
             // The stamp first: a file changed while it is read reads again.
             Read read{stampOf(path), {}};
             read.image = loadPicture(path);
             std::lock_guard lock(s.mutex);
-            s.pictures[path] = std::move(read);
+            if (s.round != round)
+                return;
+            if (s.waiting.erase(path) > 0)
+                s.pictures[path] = std::move(read);
+            s.done.notify_all();
         }
-    });
+    }).detach();
 }
 
 QImage takePicture(const QString& path)
 {
     Store& s = store();
-    finishReading(s);
     Read read;
     {
-        std::lock_guard lock(s.mutex);
+        std::unique_lock lock(s.mutex);
+        const bool ready = s.done.wait_for(lock, kLongestWait, [&] { return s.waiting.count(path) == 0; });
+        if (!ready) {
+            // The reader is stuck on something: read everything from here on.
+            ++s.round;
+            s.waiting.clear();
+            s.pictures.clear();
+        }
         const auto it = s.pictures.find(path);
-        if (it == s.pictures.end())
+        if (it == s.pictures.end()) {
+            lock.unlock();
             return loadPicture(path);
+        }
         read = std::move(it->second);
         s.pictures.erase(it);
     }

@@ -13,7 +13,8 @@ namespace platform {
 void readPicturesAhead(const QStringList& paths);
 
 // As loadPicture(path), from what was read ahead when the file is still the
-// same; waits for the reading if it is not done yet.
+// same. Waits a little for the reading if it is not done yet, never longer:
+// a reader that is stuck leaves the files to be read here.
 QImage takePicture(const QString& path);
 
 } // namespace platform

@@ -4,6 +4,8 @@
 #include "platform/audio/AudioWorker.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
+
+#include <sys/resource.h>
 #include "tools/midi/Arranger.h"
 #include "tools/midi/Tunes.h"
 
@@ -447,6 +449,50 @@ TEST_F(AudioDiskDriver, SoundPlayerPlaysAWaveFromMemoryAndReturns)
     sound.playWave(QByteArray("RIFF\x10\0\0\0WAVEjunk", 16) + QByteArray(64, 'x'));
     EXPECT_LT(timer.elapsed(), kHangLimit.count());
     EXPECT_FALSE(AudioDevice::isOpen());
+}
+
+// Limits the address space to what the process has now and `bytes` more,
+// until it goes.
+class RoomLeft {
+public:
+    explicit RoomLeft(qint64 bytes)
+    {
+        getrlimit(RLIMIT_AS, &old_);
+        QFile status(QStringLiteral("/proc/self/status"));
+        qint64 used = 0;
+        if (status.open(QIODevice::ReadOnly))
+            for (const QByteArray& line : status.readAll().split('\n'))
+                if (line.startsWith("VmSize:"))
+                    used = line.mid(7).trimmed().split(' ').value(0).toLongLong() * 1024;
+        rlimit tight = old_;
+        tight.rlim_cur = rlim_t(used + bytes);
+        EXPECT_EQ(setrlimit(RLIMIT_AS, &tight), 0);
+    }
+    ~RoomLeft() { setrlimit(RLIMIT_AS, &old_); }
+
+private:
+    rlimit old_{};
+};
+
+// A cut or damaged file claims more than it holds: a data chunk of 2.8 GB in
+// a file of a few hundred bytes. SDL would set that much aside; the player
+// reads the sound as long as it is.
+TEST_F(AudioDiskDriver, AWaveThatClaimsMoreThanItHoldsIsReadAsLongAsItIs)
+{
+    const QByteArray whole = sineWave(0.5);
+    QByteArray claims = whole;
+    qToLittleEndian<quint32>(0xA7000060u, claims.data() + 40); // the data chunk's size
+    qToLittleEndian<quint32>(0xFFFFFFFFu, claims.data() + 4);   // the RIFF chunk's
+    const auto wait = platform::SdlSoundPlayer::waitFor(whole);
+    ASSERT_TRUE(wait.has_value());
+    {
+        // With room for a gigabyte more at most, as on a small machine.
+        const RoomLeft room(1024ll * 1024 * 1024);
+        EXPECT_EQ(platform::SdlSoundPlayer::waitFor(claims), wait);
+    }
+    const auto cut = platform::SdlSoundPlayer::waitFor(claims.left(claims.size() / 2));
+    ASSERT_TRUE(cut.has_value());
+    EXPECT_LT(*cut, *wait);
 }
 
 TEST_F(AudioDiskDriver, PlayersShareOneDevice)

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -89,6 +90,21 @@ TEST_F(GeluidTest, AnythingUnreadableGivesAnEmptySoundAndCreatesNothing)
     }
     EXPECT_EQ(calculator::LaadGeluid("echt.wav"), "RIFF");
     EXPECT_EQ(QDir(geluidMap()).entryList(QDir::AllEntries | QDir::System | QDir::Hidden), voor);
+}
+
+TEST_F(GeluidTest, AFileOverTheCapIsMissingAndAPipeIsNoSound)
+{
+    const qint64 cap = calculator::kGrootsteGeluid;
+    schrijf("precies.wav", "");
+    schrijf("groot.wav", "");
+    // Sparse files: their size is all that counts.
+    ASSERT_TRUE(QFile::resize(geluidMap() + "/precies.wav", cap));
+    ASSERT_TRUE(QFile::resize(geluidMap() + "/groot.wav", cap + 1));
+    EXPECT_EQ(calculator::LaadGeluid("precies.wav").size(), cap);
+    EXPECT_TRUE(calculator::LaadGeluid("groot.wav").isEmpty());
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(geluidMap() + "/pijp.wav").constData(), 0600), 0);
+    EXPECT_TRUE(calculator::LaadGeluid("pijp.wav").isEmpty()) << "at once, without waiting for a writer";
 }
 
 TEST(GeluidBestanden, TheCalculatorsSoundsAreShort16BitPcm)

@@ -143,3 +143,77 @@ TEST_F(LevelLoweringTest, WindowNineLowersOnlyAboveOne)
     EXPECT_EQ(tekst("lblNiveau2"), "1");
     EXPECT_EQ(tekst("txtRekenapp"), "1");
 }
+
+// A child double-clicks a series button: the button that the first click
+// brings up on the same spot judges nothing the child has not seen.
+struct DubbelKlik : Venster, ::testing::WithParamInterface<std::tuple<int, bool>> {};
+
+TEST_P(DubbelKlik, TheSecondPressJudgesNoExerciseUnseen)
+{
+    const auto [n, volgende] = GetParam();
+    open(n);
+    if (volgende) {
+        start(n);
+        klik("cmdControle");
+        ASSERT_TRUE(zichtbaar("cmdVolgende") && aan("cmdVolgende"));
+    }
+    const QString juist = tekst("lblScoreJuist"), fout = tekst("lblScoreFout");
+    program.doubleClick(w, "cmdVolgende");
+    EXPECT_EQ(tekst("lblScoreJuist"), juist);
+    EXPECT_EQ(tekst("lblScoreFout"), fout);
+    EXPECT_TRUE(zichtbaar("cmdControle") && aan("cmdControle")) << "the next exercise waits for its answer";
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, DubbelKlik,
+                         ::testing::Values(std::tuple{4, true}, std::tuple{6, true}, std::tuple{7, true},
+                                           std::tuple{8, true}, std::tuple{9, true}, std::tuple{7, false},
+                                           std::tuple{9, false}));
+
+// Windows 2, 3 and 5 halt the series while the settings are open: the help
+// pause's "Verder" does not free the answer there, and no time runs out.
+struct OnderInstellingen : Venster, ::testing::WithParamInterface<int> {};
+
+TEST_P(OnderInstellingen, NoAnswerIsTakenWhileTheSettingsAreOpen)
+{
+    const int n = GetParam();
+    open(n);
+    start(n);
+    const QString juistLabel = n == 3 ? "lblScoreJuist" : "lblJuist";
+    const QString foutLabel = n == 3 ? "lblScoreFout" : "lblFout";
+    const QString aantal = tekst("txtAantalOefn");
+    klik("imgInstellen");
+    klik("imgHelp");
+    if (zichtbaar("cmdPauze"))
+        klik("cmdPauze");
+    beantwoord(n, true);
+    beantwoord(n, false);
+    program.advance(12'000);
+    EXPECT_EQ(tekst(juistLabel), "0");
+    EXPECT_EQ(tekst(foutLabel), "0");
+    EXPECT_EQ(tekst("txtAantalOefn"), aantal);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, OnderInstellingen, ::testing::Values(2, 3, 5));
+
+// Windows 6 and 7 go on under the open settings; a length chosen there below
+// the count ends the series at the next step instead of never.
+struct KorterDanGemaakt : Venster, ::testing::WithParamInterface<int> {};
+
+TEST_P(KorterDanGemaakt, TheSeriesEndsAtTheNextStep)
+{
+    const int n = GetParam();
+    open(n);
+    klik("imgInstellen");
+    klik("opt20");
+    klik("cmdInstellen");
+    for (int k = 1; k <= 12; ++k)
+        beantwoord(n, true);
+    klik("imgInstellen");
+    klik("opt10");
+    EXPECT_EQ(berichten(eindeTitel), 0);
+    beantwoord(n, true);
+    EXPECT_EQ(berichten(eindeTitel), 1);
+    EXPECT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Vensters, KorterDanGemaakt, ::testing::Values(6, 7));

@@ -2,6 +2,7 @@
 // letter case, and files that are missing or not pictures at all.
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
+#include "tests/support/Deadline.h"
 #include "tools/wmf/WmfWriter.h"
 
 #include <gtest/gtest.h>
@@ -10,7 +11,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <chrono>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -58,6 +64,27 @@ protected:
     }
 
     QTemporaryDir dir;
+};
+
+// A named pipe that nobody writes to. Should a reader wait on it after all,
+// the test fails instead of hanging: after a while a writer comes and goes.
+class Pipe {
+public:
+    explicit Pipe(const QString& path)
+        : created_(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0),
+          rescue_(std::chrono::seconds(20), [path] {
+              ADD_FAILURE() << "a reader waited on the pipe";
+              const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY);
+              if (fd >= 0)
+                  ::close(fd);
+          })
+    {
+        EXPECT_TRUE(created_);
+    }
+
+private:
+    bool created_;
+    harness::Deadline rescue_;
 };
 
 } // namespace
@@ -171,6 +198,14 @@ TEST_F(PicturesLoad, ReadAheadHandsOverWhatWasReadAndReadsAgainWhatChanged)
     EXPECT_EQ(platform::takePicture(write("later.gif", makeGif(6, 1, {3}))).size(), QSize(6, 1));
 }
 
+TEST_F(PicturesLoad, OnlyRegularFilesAreReadAPipeNeverWaitsForAWriter)
+{
+    const Pipe pipe(dir.filePath("boom.wmf"));
+    EXPECT_TRUE(platform::loadPicture(dir.filePath("BOOM.WMF")).isNull());
+    platform::readPicturesAhead({dir.filePath("boom.wmf")});
+    EXPECT_TRUE(platform::takePicture(dir.filePath("boom.wmf")).isNull());
+}
+
 // Inputs that fuzzing found slow or broken, each with what it reads as; the
 // bench times them. The slow ones ask for pictures of up to 4096 x 2472
 // pixels, whose memory alone takes a while to clear.
@@ -187,6 +222,7 @@ TEST(PicturesRegression, FoundInputsReadAsBefore)
         {"pictures-slow-3.wmf", {4096, 2472}},
         {"wmf-player-slow-1.wmf", {2146, 1914}},
         {"wmf-player-slow-2.wmf", {4096, 2472}},
+        {"gif-tiny-claims-huge-screen.gif", {}},
     };
     const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
     EXPECT_EQ(folder.entryList(QDir::Files).size(), qsizetype(std::size(expected)))

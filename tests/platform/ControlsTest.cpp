@@ -3,6 +3,7 @@
 #include "tests/support/Harness.h"
 
 #include <QKeyEvent>
+#include <QTest>
 #include <QApplication>
 #include <QClipboard>
 #include <gtest/gtest-spi.h>
@@ -352,4 +353,72 @@ TEST_F(ControlsTest, AStretchedPictureIsScaledOncePerImageAndSize)
     const QImage shown = picture.grab().toImage();
     EXPECT_NE(picture.scaledImage().cacheKey(), resized);
     EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::blue));
+}
+
+namespace {
+
+// Series buttons on one spot, as the exercise windows stack them: the upper
+// one gives way to the lower at its click. And a key that stays where it is.
+class FrmDubbel : public Window {
+public:
+    static constexpr const char* naam = "frmDubbel";
+    FrmDubbel() : Window(naam)
+    {
+        auto& volgende = add<Button>("cmdVolgende").place(120, 120, 1500, 600).disabled();
+        volgende.onClick = [this] { klikken << "volgende"; };
+        auto& controle = add<Button>("cmdControle").place(120, 120, 1500, 600);
+        controle.onClick = [this, &controle, &volgende] {
+            klikken << "controle";
+            controle.setVisible(false);
+            volgende.setEnabled(true);
+        };
+        auto& toets = add<Button>("cmdToets").place(2000, 120, 600, 600);
+        toets.onClick = [this] { klikken << "toets"; };
+        // Hidden and shown again by its own click.
+        auto& zelf = add<Button>("cmdZelf").place(3000, 120, 600, 600);
+        zelf.onClick = [this, &zelf] {
+            klikken << "zelf";
+            zelf.setVisible(false);
+            zelf.setVisible(true);
+        };
+    }
+    QStringList klikken;
+};
+
+struct DoubleClickTest : ::testing::Test {
+    Program program;
+    FrmDubbel* w = nullptr;
+    void SetUp() override
+    {
+        Windows::registerWindow<FrmDubbel>();
+        w = &Windows::open<FrmDubbel>();
+    }
+    // Through the window system, as a real mouse double-clicks.
+    void doubleClick(const char* name)
+    {
+        QWidget* c = w->control(name);
+        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, c->mapTo(w, c->rect().center()));
+    }
+};
+
+} // namespace
+
+TEST_F(DoubleClickTest, TheSecondPressClicksOnlyTheButtonThatTookTheFirst)
+{
+    doubleClick("cmdControle");
+    EXPECT_EQ(w->klikken, QStringList{"controle"}) << "the button that came up under the mouse takes no click";
+    doubleClick("cmdVolgende");
+    doubleClick("cmdZelf");
+    doubleClick("cmdToets");
+    EXPECT_EQ(w->klikken, (QStringList{"controle", "volgende", "volgende", "zelf", "toets", "toets"}))
+        << w->klikken.join(",").toStdString();
+}
+
+TEST_F(DoubleClickTest, TheHarnessDoubleClicksAsTheWindowSystemDoes)
+{
+    program.doubleClick("frmDubbel", "cmdControle");
+    program.doubleClick("frmDubbel", "cmdToets");
+    program.advance(10'000);
+    program.click("frmDubbel", "cmdToets");
+    EXPECT_EQ(w->klikken, (QStringList{"controle", "toets", "toets", "toets"}));
 }

@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -88,7 +89,18 @@ private:
 void sendMouse(QWidget& to, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
 {
     QMouseEvent e(type, QPointF(local), QPointF(to.mapToGlobal(local)), button, buttons, Qt::NoModifier);
+    // Stamped with the program's time, as the window system stamps its events.
+    e.setTimestamp(quint64(manualClock().nowMs()));
     QApplication::sendEvent(&to, &e);
+}
+
+QPoint toPixels(QPoint twips) { return QPoint(platform::toPixels(twips.x()), platform::toPixels(twips.y())); }
+
+// The control on top at a spot of the window (the window itself where none is).
+QWidget& topAt(platform::Window& w, QPoint inWindow)
+{
+    QWidget* top = w.childAt(inWindow);
+    return top ? *top : static_cast<QWidget&>(w);
 }
 
 QString keyText(int key)
@@ -167,7 +179,9 @@ double ScriptedChance::next()
 
 // --- the program -----------------------------------------------------------
 
-Program::Program()
+QString Program::builtProgramFolder() { return QStringLiteral(TALLIMORE_PROGRAM_DIR); }
+
+Program::Program(const QString& programFolder)
     : music_(std::make_shared<MusicLog>()),
       sounds_(std::make_shared<std::vector<QByteArray>>()),
       help_(std::make_shared<QStringList>()),
@@ -186,7 +200,7 @@ Program::Program()
     s.setSound(std::make_unique<RecordingSound>(sounds_));
     s.setHelp(std::make_unique<RecordingHelp>(help_));
     s.setCursor(std::make_unique<ScriptedCursor>(cursor_));
-    s.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    s.setProgramFolder(programFolder.isEmpty() ? builtProgramFolder() : programFolder);
     s.setQuit([this] { ended_ = true; });
     app::registerWindows();
     app::startProgram();
@@ -341,6 +355,70 @@ void Program::click(const QString& window, const QString& name, int index)
     settle();
 }
 
+void Program::doubleClick(const QString& windowName, const QString& name, int index)
+{
+    QPoint local;
+    QWidget* hit = target(windowName, name, index, local);
+    if (hit)
+        doubleClickAt(windowName, hit->mapTo(window(windowName), local));
+}
+
+void Program::clickWindow(const QString& windowName, QPoint twips)
+{
+    if (platform::Window* w = shownWindow(windowName))
+        pressAndRelease(*w, toPixels(twips), QEvent::MouseButtonPress);
+    settle();
+}
+
+void Program::doubleClickWindow(const QString& windowName, QPoint twips)
+{
+    if (shownWindow(windowName))
+        doubleClickAt(windowName, toPixels(twips));
+}
+
+void Program::doubleClickAt(const QString& windowName, QPoint inWindow)
+{
+    QPointer<platform::Window> w = window(windowName);
+    pressAndRelease(*w, inWindow, QEvent::MouseButtonPress);
+    settle();
+    // The second press comes as the window system sends it: a double-click
+    // event to whatever lies at that spot now, in the window of that name
+    // (windows 1 and 4 open afresh at a click).
+    w = window(windowName);
+    if (w && w->isVisible())
+        pressAndRelease(*w, inWindow, QEvent::MouseButtonDblClick);
+    settle();
+}
+
+void Program::pressAndRelease(platform::Window& w, QPoint inWindow, QEvent::Type press)
+{
+    QPointer<QWidget> hit = &topAt(w, inWindow);
+    const QPoint local = hit->mapFrom(&w, inWindow);
+    sendMouse(*hit, press, local, Qt::LeftButton, Qt::LeftButton);
+    if (hit)
+        sendMouse(*hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+}
+
+platform::Window* Program::shownWindow(const QString& name) const
+{
+    platform::Window* w = window(name);
+    if (w == nullptr || !w->isVisible()) {
+        ADD_FAILURE() << name.toStdString() << " is not on screen";
+        return nullptr;
+    }
+    return w;
+}
+
+void Program::altF4(const QString& name)
+{
+    if (platform::Window* w = shownWindow(name)) {
+        // As the window manager asks a window to close.
+        QCloseEvent e;
+        QApplication::sendEvent(w, &e);
+    }
+    settle();
+}
+
 void Program::hover(const QString& window, const QString& name, int index)
 {
     QPoint local;
@@ -353,9 +431,8 @@ void Program::hoverWindow(const QString& windowName, QPoint twips)
 {
     platform::Window* w = window(windowName);
     ASSERT_NE(w, nullptr) << windowName.toStdString();
-    const QPoint at(platform::toPixels(twips.x()), platform::toPixels(twips.y()));
-    QWidget* top = w->childAt(at);
-    QWidget& hit = top ? *top : static_cast<QWidget&>(*w);
+    const QPoint at = toPixels(twips);
+    QWidget& hit = topAt(*w, at);
     sendMouse(hit, QEvent::MouseMove, hit.mapFrom(w, at), Qt::NoButton, Qt::NoButton);
     settle();
 }

@@ -16,6 +16,7 @@
 #include "platform/core/Window.h"
 
 #include <QColor>
+#include <QEvent>
 #include <QFont>
 #include <QImage>
 #include <QRect>
@@ -84,8 +85,11 @@ struct MusicLog {
 
 class Program {
 public:
-    // Installs the fakes and shows the start-up window, as the program's start does.
-    Program();
+    // Installs the fakes and shows the start-up window, as the program's start
+    // does, with its data folders in `programFolder` (the built ones when empty).
+    explicit Program(const QString& programFolder = QString());
+    // The program's folder as the build made it.
+    static QString builtProgramFolder();
     ~Program();
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
@@ -124,6 +128,14 @@ public:
     // --- acting -----------------------------------------------------------
     // Clicks the control's centre (whatever lies on top there gets it).
     void click(const QString& window, const QString& name, int index = -1);
+    // A double click there: a click, then the second press and its release
+    // go to whatever lies on top at that spot after the first click.
+    void doubleClick(const QString& window, const QString& name, int index = -1);
+    // A click or double click at a spot of the window, on whatever lies there.
+    void clickWindow(const QString& window, QPoint twips);
+    void doubleClickWindow(const QString& window, QPoint twips);
+    // Alt+F4: the window manager asks the window to close.
+    void altF4(const QString& window);
     // Moves the mouse over the control's centre, or over a spot of the window.
     void hover(const QString& window, const QString& name, int index = -1);
     void hoverWindow(const QString& window, QPoint twips);
@@ -156,6 +168,9 @@ public:
 
 private:
     void settle() const;
+    void doubleClickAt(const QString& window, QPoint inWindow);
+    static void pressAndRelease(platform::Window& w, QPoint inWindow, QEvent::Type press);
+    platform::Window* shownWindow(const QString& name) const;
     platform::Window& liveWindow(const QString& name) const;
     QWidget& keyboardTarget(const QString& window) const;
     QWidget* target(const QString& window, const QString& name, int index, QPoint& local) const;
