@@ -1,4 +1,5 @@
 #include "exercises/figuurtjes/FrmTallimore3.h"
+#include "exercises/figuurtjes/Rij.h"
 
 #include "exercises/figuurtjes/Figuurtjes.h"
 #include "exercises/figuurtjes/FiguurtjesArt.h"
@@ -27,7 +28,7 @@ QString getal(int g) { return tekstVan(static_cast<long long>(g)); }
 
 } // namespace
 
-FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
+FrmTallimore3::FrmTallimore3() : ExerciseWindow(figuurtjes::rij())
 {
     for (const auto& [naam, y, tekst] : {std::tuple{"Label1", 120, "Tik het juiste antwoord met de cijfertoetsen."},
                                          std::tuple{"Label2", 600, "Gebruik daarna de Enter-toets."}})

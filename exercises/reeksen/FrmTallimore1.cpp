@@ -1,4 +1,5 @@
 #include "exercises/reeksen/FrmTallimore1.h"
+#include "exercises/reeksen/Rij.h"
 
 #include "exercises/reeksen/Reeksen.h"
 
@@ -28,7 +29,7 @@ Label& taakregel(Window& w, const char* naam, int x, int y, int breedte, const c
 
 } // namespace
 
-FrmTallimore1::FrmTallimore1() : ExerciseWindow(1)
+FrmTallimore1::FrmTallimore1() : ExerciseWindow(reeksen::rij())
 {
     bouwOefening();
     reeks().volgende().onClick = [this] { cmdVolgende_Click(); };

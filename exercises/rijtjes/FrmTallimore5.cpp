@@ -1,4 +1,5 @@
 #include "exercises/rijtjes/FrmTallimore5.h"
+#include "exercises/rijtjes/Rij.h"
 
 #include "exercises/rijtjes/Rijtjes.h"
 
@@ -23,7 +24,7 @@ int geheel(const QString& tekst) { return static_cast<int>(leesGetalStrikt(tekst
 
 } // namespace
 
-FrmTallimore5::FrmTallimore5() : ExerciseWindow(5)
+FrmTallimore5::FrmTallimore5() : ExerciseWindow(rijtjes::rij())
 {
     bouwRij();
     bouwOpties();
