@@ -34,17 +34,6 @@ int Niveau2(int maxGetal, Bewerking bewerking, int niveau)
 
 bool Zichtbaar(int maxGetal) { return maxGetal > 20; }
 
-QString teken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Plus: return QStringLiteral("+");
-    case Bewerking::Min: return QStringLiteral("-");
-    case Bewerking::Maal: return QStringLiteral("x");
-    case Bewerking::Deel: return QStringLiteral(":");
-    }
-    return {};
-}
-
 Oefening VolgendeOefn(Bewerking bewerking, int maxGetal)
 {
     const Maximum* m = zoek(maxGetal);

@@ -18,7 +18,6 @@ using namespace platform;
 namespace exercises {
 namespace {
 
-using figuurtjes::Bewerking;
 
 constexpr int plaatsen = 20; // figure places per number
 constexpr int figuurMaat = 375;
@@ -81,7 +80,7 @@ FrmTallimore3::FrmTallimore3() : ExerciseWindow(figuurtjes::rij())
     for (int b = 1; b <= 4; ++b)
         control<OptionButton>(QStringLiteral("opt%1").arg(b)).onClick = [this, b] {
             zet("txtBewerking", QString::number(b));
-            zet("lblBewerking", figuurtjes::teken(Bewerking(b)));
+            zet("lblBewerking", teken(Bewerking(b)));
             Niveau2();
         };
     for (int k = 0; k < int(figuurtjes::maxima.size()); ++k) {

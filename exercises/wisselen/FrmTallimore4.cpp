@@ -143,7 +143,7 @@ std::array<int, 5> FrmTallimore4::getallen() const
 
 Bewerking FrmTallimore4::bewerking(int plaats) const
 {
-    return wisselen::bewerkingVanKnop(tekst(bewerkingNaam(plaats))).value_or(Bewerking::Plus);
+    return bewerkingVan(tekst(bewerkingNaam(plaats))).value_or(Bewerking::Plus);
 }
 
 void FrmTallimore4::Tussentotalen()
