@@ -4,7 +4,7 @@
 // target. The chain never goes below 0 and every ":" is exact.
 #include "exercises/common/Breuk.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <QString>

@@ -1,7 +1,7 @@
 #include "exercises/wisselen/Wisselen.h"
 
 #include "exercises/common/Ketting.h"
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <algorithm>
