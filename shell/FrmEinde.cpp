@@ -1,6 +1,6 @@
 #include "shell/FrmEinde.h"
 #include "shell/FrmMenu.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 

@@ -3,7 +3,7 @@
 #include "tests/frame/Oefenvenster.h"
 
 #include "platform/core/Controls.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include <QApplication>
 #include <QFontMetricsF>

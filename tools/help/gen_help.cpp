@@ -13,6 +13,7 @@
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 #include "platform/pictures/Pictures.h"
+#include "drawing/Owl.h"
 #include "shell/art/WindowArt.h"
 
 #include <QApplication>
