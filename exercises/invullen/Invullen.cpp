@@ -52,12 +52,12 @@ QString teken(Bewerking bewerking)
     return QStringLiteral("+");
 }
 
-int Niveau2(Bewerking bewerking, int maxGetal, int niveau)
+std::optional<int> Niveau2(Bewerking bewerking, int maxGetal)
 {
     for (const Niveaurij& r : niveaus)
         if (r.bewerking == bewerking && r.maxGetal == maxGetal)
             return r.niveau;
-    return niveau;
+    return std::nullopt;
 }
 
 int trekLimiet(int maxGetal) { return maximum(maxGetal) / 2; }

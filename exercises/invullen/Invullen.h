@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace exercises::invullen {
 
@@ -31,10 +32,10 @@ inline constexpr std::array<Niveaurij, 7> niveaus{{
     {Bewerking::Vermenigvuldigen, 99, 7},
 }};
 
-// The level of the pair; `niveau` (the level so far) for a pair outside the
-// table, such as "x" with 20 for the moment between choosing "+" after "x"
-// and its sign being written.
-int Niveau2(Bewerking bewerking, int maxGetal, int niveau);
+// The level of the pair; none for a pair outside the table, such as "x"
+// with 20 for the moment between choosing "+" after "x" and its sign being
+// written: the level then stays as it was.
+std::optional<int> Niveau2(Bewerking bewerking, int maxGetal);
 
 // The draw limit of a maximum: 10 for 20, 25 for 50, 49 for 99.
 int trekLimiet(int maxGetal);

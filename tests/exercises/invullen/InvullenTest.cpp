@@ -18,16 +18,16 @@ double trekt(int getal, int a, int b) { return deel(getal - a, b - a + 1); }
 
 TEST(InvullenNiveaus, TheOperationAndTheMaximumChooseTheLevel)
 {
-    const struct { Bewerking bewerking; int maxGetal, vorig, niveau; } cases[] = {
-        {Bewerking::Optellen, 20, 0, 1}, {Bewerking::Aftrekken, 20, 0, 2}, {Bewerking::Optellen, 50, 0, 3},
-        {Bewerking::Aftrekken, 50, 0, 4}, {Bewerking::Optellen, 99, 0, 5}, {Bewerking::Aftrekken, 99, 0, 6},
-        {Bewerking::Vermenigvuldigen, 99, 0, 7},
-        // Choosing "+" after "x" passes "x" with 20, then "+" with 20: the
-        // first pair leaves the level, the second sets it.
-        {Bewerking::Vermenigvuldigen, 20, 7, 7}, {Bewerking::Vermenigvuldigen, 50, 0, 0}, {Bewerking(0), 20, 3, 3},
+    const struct { Bewerking bewerking; int maxGetal; std::optional<int> niveau; } cases[] = {
+        {Bewerking::Optellen, 20, 1}, {Bewerking::Aftrekken, 20, 2}, {Bewerking::Optellen, 50, 3},
+        {Bewerking::Aftrekken, 50, 4}, {Bewerking::Optellen, 99, 5}, {Bewerking::Aftrekken, 99, 6},
+        {Bewerking::Vermenigvuldigen, 99, 7},
+        // Choosing "+" after "x" passes "x" with 20 before "+" with 20.
+        {Bewerking::Vermenigvuldigen, 20, std::nullopt}, {Bewerking::Vermenigvuldigen, 50, std::nullopt},
+        {Bewerking(0), 20, std::nullopt},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(Niveau2(c.bewerking, c.maxGetal, c.vorig), c.niveau) << int(c.bewerking) << ' ' << c.maxGetal;
+        EXPECT_EQ(Niveau2(c.bewerking, c.maxGetal), c.niveau) << int(c.bewerking) << ' ' << c.maxGetal;
     EXPECT_EQ(teken(Bewerking::Optellen), "+");
     EXPECT_EQ(teken(Bewerking::Aftrekken), "-");
     EXPECT_EQ(teken(Bewerking::Vermenigvuldigen), "x");
