@@ -50,6 +50,10 @@ constexpr Arm kHoldHigh{130, 170};
 
 QColor rgb(unsigned v) { return QColor::fromRgb(QRgb(v)); }
 
+const QRectF kWhole(0, 0, 1, 1);
+// Smaller, in the lower right.
+const QRectF kAside(0.4, 0.33, 0.6, 0.67);
+
 struct Child {
     const char* file;
     QSize size;
@@ -67,9 +71,11 @@ struct Child {
     QColor propColour;
     bool grin, freckles, lashes;
     QColor glasses;  // none when invalid
-    // Smaller, in the lower right of the picture: KIEZEN's long questions
-    // run over the upper left.
-    bool aside = false;
+    // Where in the picture the child stands, as parts of its width and
+    // height: the whole picture, or less where a window's controls lie over
+    // part of it (KIEZEN's long questions over the upper left, the running
+    // sums and the eyes over the girls' hair, the eyes over a boy's head).
+    QRectF area = kWhole;
 };
 
 const QColor kNone;
@@ -105,7 +111,7 @@ const Child kChildren[] = {
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x26C6DA), .bottomKind = Bottom::Dress,
      .bib = false, .legs = rgb(0xF0C090), .socks = kNone, .shoes = rgb(0xE53935), .left = kRest,
      .right = kHoldOut, .prop = Prop::Balloon, .propColour = rgb(0xE53935), .grin = false, .freckles = false,
-     .lashes = true, .glasses = kNone},
+     .lashes = true, .glasses = kNone, .area = {0.38, 0.0, 0.62, 1.0}}, // TOETSEN's keypad over the upper left
     {.file = "meisje6.wmf", .size = {5295, 8295}, .skin = rgb(0xB87A4E), .hair = rgb(0x3A2418),
      .accent = rgb(0xE53935), .hairStyle = Hair::Braids, .top = rgb(0xFFD23A), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Plain, .longSleeves = true, .bottom = rgb(0x4A7FD0), .bottomKind = Bottom::Skirt,
@@ -123,13 +129,13 @@ const Child kChildren[] = {
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x3F6FB8), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0xE0A878), .socks = kNone, .shoes = rgb(0x43A047), .left = kHip,
      .right = kPointUp, .prop = Prop::None, .propColour = kNone, .grin = false, .freckles = false,
-     .lashes = false, .glasses = kNone, .aside = true},
+     .lashes = false, .glasses = kNone, .area = kAside},
     {.file = "jongen3.gif", .size = {6615, 8175}, .skin = rgb(0x7A4A2C), .hair = rgb(0x1E1612),
      .accent = kNone, .hairStyle = Hair::Curls, .top = rgb(0xFF8F00), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Hood, .longSleeves = true, .bottom = rgb(0x78849A), .bottomKind = Bottom::Trousers,
      .bib = false, .legs = rgb(0x7A4A2C), .socks = kNone, .shoes = rgb(0x1E88E5), .left = kCheer,
      .right = kCheer, .prop = Prop::None, .propColour = kNone, .grin = true, .freckles = false,
-     .lashes = false, .glasses = kNone, .aside = true},
+     .lashes = false, .glasses = kNone, .area = kAside},
     {.file = "jongen4.wmf", .size = {6015, 7815}, .skin = rgb(0xFCCFA8), .hair = rgb(0xD9652A),
      .accent = kNone, .hairStyle = Hair::Mop, .top = rgb(0x4FC3F7), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Collar, .longSleeves = false, .bottom = rgb(0xB08A50), .bottomKind = Bottom::Shorts,
@@ -954,9 +960,8 @@ void drawChild(ShapeSink& sink, const char* file)
         if (std::strcmp(c.file, file) == 0) {
             Figure f;
             drawChildFigure(f, c);
-            const QRectF all(QPointF(0, 0), QSizeF(c.size));
-            f.send(sink, c.aside ? QRectF(all.width() * 0.4, all.height() * 0.33, all.width() * 0.6, all.height() * 0.67)
-                                 : all);
+            const double w = c.size.width(), h = c.size.height();
+            f.send(sink, QRectF(c.area.x() * w, c.area.y() * h, c.area.width() * w, c.area.height() * h));
             return;
         }
     }

@@ -7,6 +7,7 @@
 
 #include "platform/core/Controls.h"
 
+#include <cstdlib>
 #include <set>
 #include <vector>
 
@@ -103,6 +104,27 @@ TEST_F(Toetsvenster, OpensWithTheDisplayAndTheKeypadInTheirPlaces)
     EXPECT_EQ(program.foreColor(w, "lblGetal1"), wit);
     EXPECT_DOUBLE_EQ(program.font(w, "lblGetal1").pointSizeF(), 36);
     program.screenshot(w, "toetsen-open.png");
+}
+
+TEST_F(Toetsvenster, TheGirlsFaceStaysClearOfTheKeypad)
+{
+    open(7);
+    // No skin of hers where the keypad lies over her picture.
+    auto& meisje = program.window(w)->control<platform::Picture>("imgTallimore");
+    const QImage beeld = meisje.grab().toImage();
+    const QRect toetsen = program.control(w, "fraCijfers").geometry().translated(-meisje.pos());
+    const QColor huid(0xF0, 0xC0, 0x90);
+    auto isHuid = [&](QColor c) {
+        return std::abs(c.red() - huid.red()) < 12 && std::abs(c.green() - huid.green()) < 12
+               && std::abs(c.blue() - huid.blue()) < 12;
+    };
+    int onder = 0, elders = 0;
+    for (int y = 0; y < beeld.height(); ++y)
+        for (int x = 0; x < beeld.width(); ++x)
+            if (isHuid(beeld.pixelColor(x, y)))
+                ++(toetsen.adjusted(-4, -4, 4, 4).contains(x, y) ? onder : elders);
+    EXPECT_GT(elders, 500) << "she is there";
+    EXPECT_EQ(onder, 0);
 }
 
 TEST_F(Toetsvenster, TheOptionsChooseTheLevelAndMixedModeKeepsItsLevel)
