@@ -3,11 +3,14 @@
 // number of fractions drawn for one. Prints; sets no threshold.
 #include "exercises/invullen/Invullen.h"
 #include "exercises/toetsen/Toetsen.h"
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 
 #include <QElapsedTimer>
 #include <QString>
 #include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <random>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -17,20 +20,24 @@ namespace {
 
 constexpr int keer = 100000;
 
-// The generator of a Services of its own, counted.
+// A generator of the program's kind (64-bit Mersenne twister, 53 bits a
+// fraction), counted.
 class Geteld final : public platform::RandomSource {
 public:
-    explicit Geteld(platform::RandomSource& echt) : echt_(echt) {}
+    Geteld() { reseedFromClock(); }
     double next() override
     {
         ++trekkingen;
-        return echt_.next();
+        return double(engine_() >> 11) * 0x1.0p-53;
     }
-    void reseedFromClock() override { echt_.reseedFromClock(); }
+    void reseedFromClock() override
+    {
+        engine_.seed(std::uint64_t(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    }
     long long trekkingen = 0;
 
 private:
-    platform::RandomSource& echt_;
+    std::mt19937_64 engine_;
 };
 
 struct Maker {
@@ -49,13 +56,13 @@ int main()
     for (const invullen::Niveaurij& n : invullen::niveaus)
         makers.push_back({QStringLiteral("INVULLEN level %1 (%2 %3)")
                               .arg(n.niveau)
-                              .arg(invullen::teken(n.bewerking))
+                              .arg(exercises::teken(n.bewerking))
                               .arg(n.maxGetal),
                           [n] { return invullen::VolgendeOefn(n.bewerking, n.maxGetal).kolom[0]; }});
-    const struct { toetsen::Bewerking bewerking; bool gemengd; const char* naam; } sommen[] = {
-        {toetsen::Bewerking::Plus, false, "TOETSEN +"},   {toetsen::Bewerking::Min, false, "TOETSEN -"},
-        {toetsen::Bewerking::Maal, false, "TOETSEN x"},   {toetsen::Bewerking::Delen, false, "TOETSEN :"},
-        {toetsen::Bewerking::Plus, true, "TOETSEN gemengd"},
+    const struct { exercises::Bewerking bewerking; bool gemengd; const char* naam; } sommen[] = {
+        {exercises::Bewerking::Plus, false, "TOETSEN +"},   {exercises::Bewerking::Min, false, "TOETSEN -"},
+        {exercises::Bewerking::Maal, false, "TOETSEN x"},   {exercises::Bewerking::Deel, false, "TOETSEN :"},
+        {exercises::Bewerking::Plus, true, "TOETSEN gemengd"},
     };
     for (const auto& s : sommen)
         makers.push_back({QString::fromLatin1(s.naam), [s] { return toetsen::VolgendeOefn(s.bewerking, s.gemengd).getal1; }});
@@ -70,11 +77,10 @@ int main()
         m.us = t.nsecsElapsed() / 1e3 / keer;
     }
 
-    // Then counted, on a generator of the same kind wrapped in a counter.
-    platform::Services eigen;
-    auto geteld = std::make_unique<Geteld>(eigen.random());
+    // Then counted, on a generator of the same kind.
+    auto geteld = std::make_unique<Geteld>();
     Geteld& teller = *geteld;
-    platform::services().setRandom(std::move(geteld));
+    platform::setChanceSource(std::move(geteld));
     for (Maker& m : makers)
         for (int i = 0; i < keer; ++i) {
             teller.trekkingen = 0;

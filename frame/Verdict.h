@@ -2,12 +2,12 @@
 // The verdict: the right or wrong picture, in most windows with its word,
 // and the graded verdict of the windows that judge several answers at once.
 #include "frame/Configuratie.h"
+#include "frame/Graad.h"
 
 #include "platform/core/Window.h"
 
 namespace frame {
 
-enum class Graad { Uitstekend, ZeerGoed, Goed, Slecht, Foei };
 
 class Verdict {
 public:

@@ -1,4 +1,5 @@
 #include "exercises/invullen/FrmTallimore6.h"
+#include "exercises/invullen/Rij.h"
 
 #include "exercises/invullen/Invullen.h"
 
@@ -33,7 +34,7 @@ int strikt(const QString& tekst) { return static_cast<int>(leesGetalStrikt(tekst
 
 } // namespace
 
-FrmTallimore6::FrmTallimore6() : ExerciseWindow(6)
+FrmTallimore6::FrmTallimore6() : ExerciseWindow(invullen::rij())
 {
     bouwRooster();
     bouwOpties();
@@ -114,13 +115,13 @@ void FrmTallimore6::Laden()
 
 void FrmTallimore6::bewerkingKiezen(int bewerking)
 {
-    const bool maal = bewerking == int(invullen::Bewerking::Vermenigvuldigen);
+    const bool maal = bewerking == int(exercises::Bewerking::Maal);
     // "x" comes only with 99; "+" and "-" start again at 20.
     control("opt1")->setEnabled(!maal);
     control("opt2")->setEnabled(!maal);
     control<OptionButton>(maal ? "opt3" : "opt1").select();
     zet("txtBewerking", tekstVan(static_cast<long long>(bewerking)));
-    zet("lblBewerking", invullen::teken(invullen::Bewerking(bewerking)));
+    zet("lblBewerking", exercises::teken(exercises::Bewerking(bewerking)));
     Niveau2();
 }
 
@@ -132,7 +133,7 @@ void FrmTallimore6::maximumKiezen(int maxGetal)
 
 void FrmTallimore6::Niveau2()
 {
-    const auto n = invullen::Niveau2(invullen::Bewerking(strikt(tekst("txtBewerking"))), strikt(tekst("txtMaxGetal")));
+    const auto n = invullen::Niveau2(exercises::Bewerking(strikt(tekst("txtBewerking"))), strikt(tekst("txtMaxGetal")));
     if (!n)
         return;
     Niveau = tekstVan(static_cast<long long>(*n));
@@ -143,7 +144,7 @@ void FrmTallimore6::Niveau2()
 
 void FrmTallimore6::VolgendeOefn()
 {
-    const auto bewerking = invullen::Bewerking(strikt(tekst("txtBewerking")));
+    const auto bewerking = exercises::Bewerking(strikt(tekst("txtBewerking")));
     const invullen::Rooster rooster = invullen::VolgendeOefn(bewerking, strikt(tekst("txtMaxGetal")));
     for (int c = 0; c < invullen::kolommen; ++c)
         zet(getalLabel(c + 1), tekstVan(static_cast<long long>(rooster.kolom[c])));

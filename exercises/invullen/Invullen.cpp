@@ -1,6 +1,6 @@
 #include "exercises/invullen/Invullen.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <algorithm>
@@ -42,16 +42,6 @@ int maximum(int maxGetal)
 
 } // namespace
 
-QString teken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Aftrekken: return QStringLiteral("-");
-    case Bewerking::Vermenigvuldigen: return QStringLiteral("x");
-    case Bewerking::Optellen: break;
-    }
-    return QStringLiteral("+");
-}
-
 std::optional<int> Niveau2(Bewerking bewerking, int maxGetal)
 {
     for (const Niveaurij& r : niveaus)
@@ -65,9 +55,10 @@ int trekLimiet(int maxGetal) { return maximum(maxGetal) / 2; }
 int uitkomst(Bewerking bewerking, int kolom, int rij)
 {
     switch (bewerking) {
-    case Bewerking::Aftrekken: return kolom - rij;
-    case Bewerking::Vermenigvuldigen: return kolom * rij;
-    case Bewerking::Optellen: break;
+    case Bewerking::Min: return kolom - rij;
+    case Bewerking::Maal: return kolom * rij;
+    case Bewerking::Plus:
+    case Bewerking::Deel: break; // no grid divides
     }
     return kolom + rij;
 }
@@ -78,10 +69,10 @@ Rooster VolgendeOefn(Bewerking bewerking, int maxGetal)
     const int g = trekLimiet(m);
     // Column numbers from laag to hoog, row numbers from 1 to rijHoog.
     int laag = 1, hoog = g, rijHoog = g;
-    if (bewerking == Bewerking::Aftrekken) {
+    if (bewerking == Bewerking::Min) {
         laag = g + 1;
         hoog = m;
-    } else if (bewerking == Bewerking::Vermenigvuldigen) {
+    } else if (bewerking == Bewerking::Maal) {
         hoog = rijHoog = 10;
     }
 
@@ -89,7 +80,7 @@ Rooster VolgendeOefn(Bewerking bewerking, int maxGetal)
     trekVerschillend(r.kolom, laag, hoog);
     trekVerschillend(r.rij, 1, rijHoog);
 
-    if (bewerking == Bewerking::Vermenigvuldigen) {
+    if (bewerking == Bewerking::Maal) {
         const int grootsteRij = *std::max_element(r.rij.begin(), r.rij.end());
         for (int c = 0; c < kolommen; ++c) {
             if (r.kolom[c] * grootsteRij <= m)

@@ -2,7 +2,8 @@
 // Exercise 6, INVULLEN: an operation table of five column numbers by four
 // row numbers; each of its twenty cells holds its column combined with its
 // row by the operation.
-#include "frame/Verdict.h"
+#include "exercises/common/Bewerking.h"
+#include "frame/Graad.h"
 
 #include <QString>
 #include <array>
@@ -10,11 +11,8 @@
 
 namespace exercises::invullen {
 
-// The operation options; the values are those of txtBewerking.
-enum class Bewerking { Optellen = 1, Aftrekken = 2, Vermenigvuldigen = 3 };
-
-// The sign in the corner: "+", "-" or "x".
-QString teken(Bewerking bewerking);
+// The operation options "+", "-" and "x" are Plus, Min and Maal, as
+// txtBewerking holds them (1 to 3); the corner shows teken().
 
 struct Niveaurij {
     Bewerking bewerking;
@@ -23,13 +21,13 @@ struct Niveaurij {
 };
 
 inline constexpr std::array<Niveaurij, 7> niveaus{{
-    {Bewerking::Optellen, 20, 1},
-    {Bewerking::Aftrekken, 20, 2},
-    {Bewerking::Optellen, 50, 3},
-    {Bewerking::Aftrekken, 50, 4},
-    {Bewerking::Optellen, 99, 5},
-    {Bewerking::Aftrekken, 99, 6},
-    {Bewerking::Vermenigvuldigen, 99, 7},
+    {Bewerking::Plus, 20, 1},
+    {Bewerking::Min, 20, 2},
+    {Bewerking::Plus, 50, 3},
+    {Bewerking::Min, 50, 4},
+    {Bewerking::Plus, 99, 5},
+    {Bewerking::Min, 99, 6},
+    {Bewerking::Maal, 99, 7},
 }};
 
 // The level of the pair; none for a pair outside the table, such as "x"

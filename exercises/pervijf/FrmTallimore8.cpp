@@ -1,4 +1,5 @@
 #include "exercises/pervijf/FrmTallimore8.h"
+#include "exercises/pervijf/Rij.h"
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
@@ -16,7 +17,7 @@ const char* const vasteAntwoorden[5] = {"2", "4", "6", "8", "10"};
 
 } // namespace
 
-FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
+FrmTallimore8::FrmTallimore8() : ExerciseWindow(pervijf::rij())
 {
     for (int i = 0; i < 5; ++i) {
         add<Label>("lblOpgave", i).transparent().autoSize().at(600, 600 + 840 * i).arial(24, true);

@@ -1,4 +1,5 @@
 #include "exercises/piramide/FrmTallimore9.h"
+#include "exercises/piramide/Rij.h"
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
@@ -15,7 +16,7 @@ const QString vastAntwoord = QStringLiteral("5");
 
 } // namespace
 
-FrmTallimore9::FrmTallimore9() : ExerciseWindow(9)
+FrmTallimore9::FrmTallimore9() : ExerciseWindow(piramide::rij())
 {
     for (int i = 1; i <= 10; ++i)
         add<Button>(QStringLiteral("cmdGetal%1").arg(i)).place(360 + 600 * ((i - 1) % 4), 600 + 720 * ((i - 1) / 4),

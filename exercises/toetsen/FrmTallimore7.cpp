@@ -1,4 +1,5 @@
 #include "exercises/toetsen/FrmTallimore7.h"
+#include "exercises/toetsen/Rij.h"
 
 #include "exercises/toetsen/Toetsen.h"
 
@@ -28,7 +29,7 @@ int strikt(const QString& tekst) { return static_cast<int>(leesGetalStrikt(tekst
 
 } // namespace
 
-FrmTallimore7::FrmTallimore7() : ExerciseWindow(7)
+FrmTallimore7::FrmTallimore7() : ExerciseWindow(toetsen::rij())
 {
     // The instruction in chalk on the board, under the sum: above the board
     // the countdown has the room, beside it the keypad.
@@ -145,13 +146,13 @@ void FrmTallimore7::VolgendeOefn()
     uit(reeks().volgende());
     toetsenAan(true);
     antwoord().setText(QString());
-    const auto bewerking = toetsen::Bewerking(strikt(tekst("txtBewerking")));
+    const auto bewerking = exercises::Bewerking(strikt(tekst("txtBewerking")));
     const toetsen::Som som = toetsen::VolgendeOefn(bewerking, isEen("txtGemengd"));
     if (isEen("txtGemengd"))
         zet("txtBewerking", tekstVan(static_cast<long long>(som.bewerking)));
     zet("lblGetal1", tekstVan(static_cast<long long>(som.getal1)));
     zet("lblGetal2", tekstVan(static_cast<long long>(som.getal2)));
-    zet("lblBewerking", toetsen::teken(som.bewerking));
+    zet("lblBewerking", exercises::teken(som.bewerking));
     Uitrekenen();
     geefFocus("txtAntwoord");
 }

@@ -1,6 +1,6 @@
 #include "exercises/toetsen/Toetsen.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <cmath>
@@ -20,17 +20,6 @@ int geheel(const QString& tekst) { return platform::naarInteger(platform::leesGe
 std::int16_t zestien(int waarde) { return static_cast<std::int16_t>(waarde); }
 
 } // namespace
-
-QString teken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Min: return QStringLiteral("-");
-    case Bewerking::Maal: return QStringLiteral("x");
-    case Bewerking::Delen: return QStringLiteral(":");
-    case Bewerking::Plus: break;
-    }
-    return QStringLiteral("+");
-}
 
 int Niveau2(int bewerking, bool gemengd, int niveau)
 {
@@ -67,7 +56,7 @@ Som VolgendeOefn(Bewerking bewerking, bool gemengd)
                 som.getal2 = trek(2, 8);
             }
             return som;
-        case Bewerking::Delen:
+        case Bewerking::Deel:
             if (som.getal2 != 1 && som.getal1 % som.getal2 == 0)
                 return som;
             continue;

@@ -1,15 +1,13 @@
 #pragma once
 // Exercise 7, TOETSEN: one sum at a time, +, -, x or :, every result from 0
 // to 99, answered on a keypad.
+#include "exercises/common/Bewerking.h"
+
 #include <QString>
 
 namespace exercises::toetsen {
 
-// The operations; the values are those of txtBewerking.
-enum class Bewerking { Plus = 1, Min = 2, Maal = 3, Delen = 4 };
-
-// The sign on the display: "+", "-", "x" or ":".
-QString teken(Bewerking bewerking);
+// The operations are those of txtBewerking (1 to 4); the display shows teken().
 
 // The level: 1 to 4 by the operation (txtBewerking read strictly, 0 when it
 // is no number), 5 in mixed mode; `niveau` (the level so far) when neither

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace oefenvenster {
 
@@ -32,6 +33,23 @@ struct Venster : ::testing::Test {
     void klik(const QString& control, int index = -1) { program.click(w, control, index); }
     void typ(const QString& control, const QString& text, int index = -1) { program.type(w, control, text, index); }
     void enter(const QString& control, int index = -1) { program.key(w, control, Qt::Key_Return, index); }
+
+    // Opens window n with its first draws scripted.
+    void openMet(int n, const std::vector<double>& fracties)
+    {
+        for (double f : fracties)
+            program.chance().script({f});
+        open(n);
+    }
+    // The settings shown, these options clicked, and "Sluiten" if asked.
+    void instellen(const std::vector<const char*>& opties, bool sluiten)
+    {
+        klik("imgInstellen");
+        for (const char* optie : opties)
+            klik(optie);
+        if (sluiten)
+            klik("cmdInstellen");
+    }
 
     int berichten(const QString& titel)
     {

@@ -34,18 +34,8 @@ std::vector<double> optelRooster(std::vector<int> kolommen, std::vector<int> rij
 }
 
 struct Invulvenster : Venster {
-    void openMet(const std::vector<double>& fracties)
-    {
-        for (double f : fracties)
-            program.chance().script({f});
-        open(6);
-    }
-    void kies(const std::vector<const char*>& opties)
-    {
-        klik("imgInstellen");
-        for (const char* optie : opties)
-            klik(optie);
-    }
+    // The settings shown and these options clicked; "Sluiten" is the test's.
+    void kies(const std::vector<const char*>& opties) { instellen(opties, false); }
     QStringList koppen() const
     {
         QStringList k;
@@ -179,7 +169,7 @@ TEST_F(Invulvenster, TheOptionsSetTheLevelTheSignAndTheMaximumAtOnceTheGridLater
 TEST_F(Invulvenster, TheCheckComparesExactlyColoursCorrectsAndGrades)
 {
     // Columns 3 5 7 9 2, rows 4 1 6 8: the first row reads 7 9 11 13 6.
-    openMet(optelRooster({3, 5, 7, 9, 2}, {4, 1, 6, 8}));
+    openMet(6, optelRooster({3, 5, 7, 9, 2}, {4, 1, 6, 8}));
     ASSERT_EQ(koppen(), (QStringList{"3", "5", "7", "9", "2", "4", "1", "6", "8"}));
     for (int k = 5; k <= 20; ++k)
         typ(cel(k), tekst(antwoord(k)));

@@ -19,18 +19,18 @@ double trekt(int getal, int a, int b) { return deel(getal - a, b - a + 1); }
 TEST(InvullenNiveaus, TheOperationAndTheMaximumChooseTheLevel)
 {
     const struct { Bewerking bewerking; int maxGetal; std::optional<int> niveau; } cases[] = {
-        {Bewerking::Optellen, 20, 1}, {Bewerking::Aftrekken, 20, 2}, {Bewerking::Optellen, 50, 3},
-        {Bewerking::Aftrekken, 50, 4}, {Bewerking::Optellen, 99, 5}, {Bewerking::Aftrekken, 99, 6},
-        {Bewerking::Vermenigvuldigen, 99, 7},
+        {Bewerking::Plus, 20, 1}, {Bewerking::Min, 20, 2}, {Bewerking::Plus, 50, 3},
+        {Bewerking::Min, 50, 4}, {Bewerking::Plus, 99, 5}, {Bewerking::Min, 99, 6},
+        {Bewerking::Maal, 99, 7},
         // Choosing "+" after "x" passes "x" with 20 before "+" with 20.
-        {Bewerking::Vermenigvuldigen, 20, std::nullopt}, {Bewerking::Vermenigvuldigen, 50, std::nullopt},
+        {Bewerking::Maal, 20, std::nullopt}, {Bewerking::Maal, 50, std::nullopt},
         {Bewerking(0), 20, std::nullopt},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Niveau2(c.bewerking, c.maxGetal), c.niveau) << int(c.bewerking) << ' ' << c.maxGetal;
-    EXPECT_EQ(teken(Bewerking::Optellen), "+");
-    EXPECT_EQ(teken(Bewerking::Aftrekken), "-");
-    EXPECT_EQ(teken(Bewerking::Vermenigvuldigen), "x");
+    EXPECT_EQ(teken(Bewerking::Plus), "+");
+    EXPECT_EQ(teken(Bewerking::Min), "-");
+    EXPECT_EQ(teken(Bewerking::Maal), "x");
 }
 
 TEST(InvullenGraden, TheNumberOfRightCellsChoosesTheGrade)
@@ -53,12 +53,12 @@ TEST_F(Invullen, EveryLevelMakesGridsWithinItsRanges)
         SCOPED_TRACE(n.niveau);
         const int g = trekLimiet(n.maxGetal);
         int kolomLaag = 1, kolomHoog = g, rijHoog = g, laagste = 2, hoogste = 2 * g;
-        if (n.bewerking == Bewerking::Aftrekken) {
+        if (n.bewerking == Bewerking::Min) {
             kolomLaag = g + 1;
             kolomHoog = n.maxGetal;
             laagste = 1;
             hoogste = n.maxGetal - 1;
-        } else if (n.bewerking == Bewerking::Vermenigvuldigen) {
+        } else if (n.bewerking == Bewerking::Maal) {
             kolomHoog = rijHoog = 10;
             laagste = 1;
             hoogste = 99;
@@ -86,7 +86,7 @@ TEST_F(Invullen, EveryLevelMakesGridsWithinItsRanges)
                 EXPECT_GE(waarde, laagste);
                 EXPECT_LE(waarde, hoogste);
             }
-            if (n.bewerking == Bewerking::Vermenigvuldigen) {
+            if (n.bewerking == Bewerking::Maal) {
                 EXPECT_FALSE(std::count(r.kolom.begin(), r.kolom.end(), 10)
                              && std::count(r.rij.begin(), r.rij.end(), 10))
                     << "10 as a row and as a column";
@@ -111,27 +111,27 @@ TEST_F(Invullen, ScriptedDrawsPinTheGrid)
         std::array<int, 5> kolom;
         std::array<int, 4> rij;
     } cases[] = {
-        {"a repeated number draws columns 2 to 5 again, rows 7 to 9 again, never the first", Bewerking::Optellen,
+        {"a repeated number draws columns 2 to 5 again, rows 7 to 9 again, never the first", Bewerking::Plus,
          20, {3, 4, 3, 5, 6, 4, 5, 6, 7}, {1, 2, 2, 3, 2, 3, 4}, {}, {3, 4, 5, 6, 7}, {1, 2, 3, 4}},
-        {"a column may equal a row", Bewerking::Optellen, 99, {49, 1, 2, 3, 4}, {49, 1, 2, 3}, {},
+        {"a column may equal a row", Bewerking::Plus, 99, {49, 1, 2, 3, 4}, {49, 1, 2, 3}, {},
          {49, 1, 2, 3, 4}, {49, 1, 2, 3}},
-        {"subtraction draws its columns above its rows", Bewerking::Aftrekken, 50, {26, 50, 27, 28, 29},
+        {"subtraction draws its columns above its rows", Bewerking::Min, 50, {26, 50, 27, 28, 29},
          {25, 1, 2, 3}, {}, {26, 50, 27, 28, 29}, {25, 1, 2, 3}},
         // 10 x 10 is over 99: column 1 becomes a number from 1 to 5 that no
         // other column holds, drawn again while it does.
-        {"a column 10 with a row 10 is replaced", Bewerking::Vermenigvuldigen, 99, {10, 1, 2, 3, 4},
+        {"a column 10 with a row 10 is replaced", Bewerking::Maal, 99, {10, 1, 2, 3, 4},
          {10, 5, 6, 7}, {2, 1, 5}, {5, 1, 2, 3, 4}, {10, 5, 6, 7}},
-        {"a column 10 without a row 10 stays", Bewerking::Vermenigvuldigen, 99, {10, 1, 2, 3, 4}, {9, 5, 6, 7},
+        {"a column 10 without a row 10 stays", Bewerking::Maal, 99, {10, 1, 2, 3, 4}, {9, 5, 6, 7},
          {}, {10, 1, 2, 3, 4}, {9, 5, 6, 7}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.naam);
         const int g = trekLimiet(c.maxGetal);
         int kolomLaag = 1, kolomHoog = g, rijHoog = g;
-        if (c.bewerking == Bewerking::Aftrekken) {
+        if (c.bewerking == Bewerking::Min) {
             kolomLaag = g + 1;
             kolomHoog = c.maxGetal;
-        } else if (c.bewerking == Bewerking::Vermenigvuldigen) {
+        } else if (c.bewerking == Bewerking::Maal) {
             kolomHoog = rijHoog = 10;
         }
         std::vector<double> fracties;
@@ -154,7 +154,7 @@ TEST_F(Invullen, CellsAreNumberedRowByRowColumnFirst)
 {
     script({trekt(26, 26, 50), trekt(30, 26, 50), trekt(35, 26, 50), trekt(40, 26, 50), trekt(50, 26, 50),
             trekt(1, 1, 25), trekt(5, 1, 25), trekt(9, 1, 25), trekt(25, 1, 25)});
-    const Rooster r = VolgendeOefn(Bewerking::Aftrekken, 50);
+    const Rooster r = VolgendeOefn(Bewerking::Min, 50);
     EXPECT_TRUE(allesGetrokken());
     EXPECT_EQ(r.antwoord[0], "25");  // txtGetal1: column 1 - row 1
     EXPECT_EQ(r.antwoord[6], "25");  // txtGetal7: 30 - 5

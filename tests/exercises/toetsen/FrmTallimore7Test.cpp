@@ -24,14 +24,7 @@ const QColor donkergroen(0x00, 0x80, 0x00), marine(0x00, 0x00, 0x80), grijs(0xE0
 constexpr double getal(int n) { return deel(n - 1, 98); }
 
 struct Toetsvenster : Venster {
-    void kies(const std::vector<const char*>& opties, bool sluiten = true)
-    {
-        klik("imgInstellen");
-        for (const char* optie : opties)
-            klik(optie);
-        if (sluiten)
-            klik("cmdInstellen");
-    }
+    void kies(const std::vector<const char*>& opties, bool sluiten = true) { instellen(opties, sluiten); }
     // The next sum drawn from these fractions.
     void volgende(std::initializer_list<double> fracties)
     {

@@ -34,7 +34,7 @@ TEST(ToetsenNiveaus, TheOperationOrMixedModeChoosesTheLevel)
 
 TEST_F(Toetsen, EveryOperationMakesSumsWithinItsTable)
 {
-    for (Bewerking b : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Delen}) {
+    for (Bewerking b : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Deel}) {
         SCOPED_TRACE(teken(b).toStdString());
         std::set<int> uitkomsten;
         for (quint64 seed = 1; seed <= 5000; ++seed) {
@@ -61,7 +61,7 @@ TEST_F(Toetsen, EveryOperationMakesSumsWithinItsTable)
                 EXPECT_TRUE(a * c <= 99 || (a <= 9 && c <= 9)) << a << 'x' << c;
                 EXPECT_EQ(uitkomst, a * c);
                 break;
-            case Bewerking::Delen:
+            case Bewerking::Deel:
                 EXPECT_TRUE(a >= 2 && a <= 98 && c >= 2 && c <= 98 && a % c == 0) << a << ':' << c;
                 EXPECT_EQ(uitkomst, a / c);
                 break;
@@ -105,13 +105,13 @@ TEST_F(Toetsen, ScriptedDrawsPinTheSum)
          {geen, geen, trekt(1, 1, 48), trekt(48, 1, 48), trekt(2, 2, 8), trekt(2, 2, 8)}, Bewerking::Maal, 2, 2, "4"},
         {"a product up to 99 stands", Bewerking::Maal, false, {geen, geen, trekt(33, 1, 48), trekt(3, 1, 48)},
          Bewerking::Maal, 33, 3, "99"},
-        {"division by 1 and an inexact one are drawn again; 84 : 42 stands", Bewerking::Delen, false,
+        {"division by 1 and an inexact one are drawn again; 84 : 42 stands", Bewerking::Deel, false,
          {trekt(7, 1, 98), trekt(1, 1, 98), trekt(10, 1, 98), trekt(3, 1, 98), trekt(84, 1, 98), trekt(42, 1, 98)},
-         Bewerking::Delen, 84, 42, "2"},
-        {"7 : 7 stands", Bewerking::Delen, false, {trekt(7, 1, 98), trekt(7, 1, 98)}, Bewerking::Delen, 7, 7, "1"},
+         Bewerking::Deel, 84, 42, "2"},
+        {"7 : 7 stands", Bewerking::Deel, false, {trekt(7, 1, 98), trekt(7, 1, 98)}, Bewerking::Deel, 7, 7, "1"},
         {"mixed draws its operation first", Bewerking::Plus, true,
-         {trekt(4, 1, 4), trekt(98, 1, 98), trekt(49, 1, 98)}, Bewerking::Delen, 98, 49, "2"},
-        {"mixed keeps nothing of the operation before", Bewerking::Delen, true,
+         {trekt(4, 1, 4), trekt(98, 1, 98), trekt(49, 1, 98)}, Bewerking::Deel, 98, 49, "2"},
+        {"mixed keeps nothing of the operation before", Bewerking::Deel, true,
          {trekt(2, 1, 4), trekt(5, 1, 98), trekt(5, 1, 98)}, Bewerking::Min, 5, 5, "0"},
     };
     for (const auto& c : cases) {

@@ -1,0 +1,9 @@
+#pragma once
+// The five grades of the windows that judge several answers at once, best
+// first; the exercise models choose one, the verdict shows its word and picture.
+
+namespace frame {
+
+enum class Graad { Uitstekend, ZeerGoed, Goed, Slecht, Foei };
+
+} // namespace frame
