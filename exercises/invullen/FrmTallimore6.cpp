@@ -4,7 +4,7 @@
 #include "exercises/invullen/Invullen.h"
 
 #include "calculator/Overdracht.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
 

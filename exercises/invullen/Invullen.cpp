@@ -106,12 +106,12 @@ Rooster VolgendeOefn(Bewerking bewerking, int maxGetal)
     return r;
 }
 
-frame::Graad Beoordelen(int juist)
+Graad Beoordelen(int juist)
 {
     for (const Graadrij& r : graden)
         if (juist > r.meerDan)
             return r.graad;
-    return frame::Graad::Foei;
+    return Graad::Foei;
 }
 
 } // namespace exercises::invullen

@@ -3,7 +3,7 @@
 // row numbers; each of its twenty cells holds its column combined with its
 // row by the operation.
 #include "exercises/common/Bewerking.h"
-#include "frame/Graad.h"
+#include "exercises/common/Graad.h"
 
 #include <QString>
 #include <array>
@@ -64,15 +64,15 @@ Rooster VolgendeOefn(Bewerking bewerking, int maxGetal);
 // threshold the number exceeds.
 struct Graadrij {
     int meerDan;
-    frame::Graad graad;
+    Graad graad;
 };
 inline constexpr std::array<Graadrij, 5> graden{{
-    {17, frame::Graad::Uitstekend},
-    {14, frame::Graad::ZeerGoed},
-    {10, frame::Graad::Goed},
-    {6, frame::Graad::Slecht},
-    {-1, frame::Graad::Foei},
+    {17, Graad::Uitstekend},
+    {14, Graad::ZeerGoed},
+    {10, Graad::Goed},
+    {6, Graad::Slecht},
+    {-1, Graad::Foei},
 }};
-frame::Graad Beoordelen(int juist);
+Graad Beoordelen(int juist);
 
 } // namespace exercises::invullen

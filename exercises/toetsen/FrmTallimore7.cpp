@@ -3,7 +3,7 @@
 
 #include "exercises/toetsen/Toetsen.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
 

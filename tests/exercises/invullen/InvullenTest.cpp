@@ -35,11 +35,11 @@ TEST(InvullenNiveaus, TheOperationAndTheMaximumChooseTheLevel)
 
 TEST(InvullenGraden, TheNumberOfRightCellsChoosesTheGrade)
 {
-    const struct { int juist; frame::Graad graad; } cases[] = {
-        {20, frame::Graad::Uitstekend}, {19, frame::Graad::Uitstekend}, {18, frame::Graad::Uitstekend},
-        {17, frame::Graad::ZeerGoed},   {15, frame::Graad::ZeerGoed},   {14, frame::Graad::Goed},
-        {11, frame::Graad::Goed},       {10, frame::Graad::Slecht},     {7, frame::Graad::Slecht},
-        {6, frame::Graad::Foei},        {0, frame::Graad::Foei},
+    const struct { int juist; Graad graad; } cases[] = {
+        {20, Graad::Uitstekend}, {19, Graad::Uitstekend}, {18, Graad::Uitstekend},
+        {17, Graad::ZeerGoed},   {15, Graad::ZeerGoed},   {14, Graad::Goed},
+        {11, Graad::Goed},       {10, Graad::Slecht},     {7, Graad::Slecht},
+        {6, Graad::Foei},        {0, Graad::Foei},
     };
     for (const auto& c : cases)
         EXPECT_EQ(Beoordelen(c.juist), c.graad) << c.juist;
