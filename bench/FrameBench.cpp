@@ -1,5 +1,5 @@
 // Window figures: a fruit click until the exercise window is painted, for
-// each of the nine windows; the rebuild of windows 1 and 4; the opening of a
+// each of the nine windows; the steps of windows 6 and 7; the rebuild of windows 1 and 4; the opening of a
 // calculator (its pictures and sounds from files); the cat of exercise 5 split
 // into its frames; the WMF player's times; idle CPU of an open exercise window with its eyes ticking.
 // Prints; sets no threshold.
@@ -76,6 +76,34 @@ int main(int argc, char** argv)
         const double ms = untilPainted(name, [&] { platform::Windows::open(name); });
         std::printf("fruit %d until %s is painted: %.1f ms\n", n, qPrintable(name), ms);
         platform::Windows::close(name);
+        QCoreApplication::processEvents();
+    }
+
+    // The steps of windows 6 and 7: each click until the window is painted.
+    {
+        auto& zes = platform::Windows::open("frmTallimore6");
+        QCoreApplication::processEvents();
+        auto klik = [](platform::Window& w, const char* knop) {
+            return [&w, knop] { w.control<platform::Button>(QString::fromLatin1(knop)).click(); };
+        };
+        for (int k = 1; k <= 20; ++k)
+            platform::setTextOf(*zes.control(QStringLiteral("txtUitkomst%1").arg(k)),
+                                platform::textOf(*zes.control(QStringLiteral("txtGetal%1").arg(k))));
+        std::printf("frmTallimore6 \"Controleer\" on a full grid until painted: %.1f ms\n",
+                    untilPainted("frmTallimore6", klik(zes, "cmdControle")));
+        std::printf("frmTallimore6 \"Volgende\" until painted: %.1f ms\n",
+                    untilPainted("frmTallimore6", klik(zes, "cmdVolgende")));
+        platform::Windows::close("frmTallimore6");
+        auto& zeven = platform::Windows::open("frmTallimore7");
+        QCoreApplication::processEvents();
+        std::printf("frmTallimore7 \"Starten\" until painted: %.1f ms\n",
+                    untilPainted("frmTallimore7", klik(zeven, "cmdVolgende")));
+        zeven.control<platform::Button>(QStringLiteral("cmdCijfer"), 6).click();
+        std::printf("frmTallimore7 \"Controleer\" until painted: %.1f ms\n",
+                    untilPainted("frmTallimore7", klik(zeven, "cmdControle")));
+        std::printf("frmTallimore7 \"Volgende\" until painted: %.1f ms\n",
+                    untilPainted("frmTallimore7", klik(zeven, "cmdVolgende")));
+        platform::Windows::close("frmTallimore7");
         QCoreApplication::processEvents();
     }
 

@@ -1,13 +1,14 @@
 #pragma once
 // The verdict: the right or wrong picture, in most windows with its word,
 // and the graded verdict of the windows that judge several answers at once.
+#include "exercises/common/Graad.h"
 #include "frame/Configuratie.h"
 
 #include "platform/core/Window.h"
 
 namespace frame {
 
-enum class Graad { Uitstekend, ZeerGoed, Goed, Slecht, Foei };
+using exercises::Graad;
 
 class Verdict {
 public:

@@ -1,6 +1,7 @@
 #pragma once
-// Exercise window 6, INVULLEN: a grid of column and row numbers with one
-// operation; the child fills the cells, and the grid is graded.
+// Exercise window 6, INVULLEN: a grid of five column numbers by four row
+// numbers with one operation; the child fills the twenty cells, and the grid
+// is checked cell by cell, corrected and graded.
 #include "frame/ExerciseWindow.h"
 
 namespace exercises {
@@ -18,6 +19,11 @@ protected:
     bool RekenapparaatZichtbaar() const override;
 
 private:
+    void bouwRooster();
+    void bouwOpties();
+    void Niveau2();
+    void bewerkingKiezen(int bewerking);
+    void maximumKiezen(int maxGetal);
     void cmdControle_Click();
     void cmdVolgende_Click();
     void cmdOpnieuw_Click();
@@ -27,6 +33,7 @@ private:
     void Beoordelen();
     void NiveauVerlagen();
     int niveau() const;
+    platform::TextBox& cel(int k) const;
 };
 
 } // namespace exercises

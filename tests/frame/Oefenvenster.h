@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace oefenvenster {
 
@@ -32,6 +33,23 @@ struct Venster : ::testing::Test {
     void klik(const QString& control, int index = -1) { program.click(w, control, index); }
     void typ(const QString& control, const QString& text, int index = -1) { program.type(w, control, text, index); }
     void enter(const QString& control, int index = -1) { program.key(w, control, Qt::Key_Return, index); }
+
+    // Opens window n with its first draws scripted.
+    void openMet(int n, const std::vector<double>& fracties)
+    {
+        for (double f : fracties)
+            program.chance().script({f});
+        open(n);
+    }
+    // The settings shown, these options clicked, and "Sluiten" if asked.
+    void instellen(const std::vector<const char*>& opties, bool sluiten)
+    {
+        klik("imgInstellen");
+        for (const char* optie : opties)
+            klik(optie);
+        if (sluiten)
+            klik("cmdInstellen");
+    }
 
     int berichten(const QString& titel)
     {
@@ -127,6 +145,30 @@ struct Venster : ::testing::Test {
         return QString::number(juist ? goed : goed + 1);
     }
 
+    // Window 6: every cell filled from its hidden answer, or left empty (wrong).
+    void roosterInvullen(bool juist)
+    {
+        for (int k = 1; k <= 20; ++k)
+            typ(QStringLiteral("txtUitkomst%1").arg(k), juist ? tekst(QStringLiteral("txtGetal%1").arg(k)) : "");
+    }
+
+    // Window 7: digits clicked on the keypad (7 8 9 / 4 5 6 / 1 2 3 / 0).
+    void toetsIn(const QString& cijfers)
+    {
+        static const QString volgorde = QStringLiteral("7894561230");
+        for (QChar c : cijfers) {
+            const int index = int(volgorde.indexOf(c));
+            ASSERT_GE(index, 0) << "no key for " << QString(c).toStdString();
+            klik("cmdCijfer", index);
+        }
+    }
+    // Window 7: the right result of the sum on show, or one above it.
+    QString somAntwoord(bool juist) const
+    {
+        const QString goed = tekst("txtResultaat");
+        return juist ? goed : QString::number(goed.toInt() + 1);
+    }
+
     // Answers the exercise on show, right or wrong, and moves on to the next.
     void beantwoord(int n, bool juist)
     {
@@ -163,13 +205,17 @@ struct Venster : ::testing::Test {
             klik("cmdVolgende");
             break;
         case 7:
+            toetsIn(somAntwoord(juist));
+            klik("cmdControle");
+            klik("cmdVolgende");
+            break;
         case 9:
             typ("txtAntwoord", antwoord);
             klik("cmdControle");
             klik("cmdVolgende");
             break;
         case 6:
-            typ("txtUitkomst1", antwoord);
+            roosterInvullen(juist);
             klik("cmdControle");
             klik("cmdVolgende");
             break;

@@ -158,7 +158,7 @@ TEST_F(Hulp, ACheckDuringThePauseKeepsTheCountdownOff)
 {
     open(7);
     start(7);
-    typ("txtAntwoord", "5");
+    toetsIn(tekst("txtResultaat"));
     klik("imgHelp");
     enter("txtAntwoord"); // the default button, "Controleer", lies under "Verder"
     klik("cmdPauze");

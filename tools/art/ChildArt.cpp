@@ -111,7 +111,7 @@ const Child kChildren[] = {
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x26C6DA), .bottomKind = Bottom::Dress,
      .bib = false, .legs = rgb(0xF0C090), .socks = kNone, .shoes = rgb(0xE53935), .left = kRest,
      .right = kHoldOut, .prop = Prop::Balloon, .propColour = rgb(0xE53935), .grin = false, .freckles = false,
-     .lashes = true, .glasses = kNone},
+     .lashes = true, .glasses = kNone, .area = {0.38, 0.0, 0.62, 1.0}}, // TOETSEN's keypad over the upper left
     {.file = "meisje6.wmf", .size = {5295, 8295}, .skin = rgb(0xB87A4E), .hair = rgb(0x3A2418),
      .accent = rgb(0xE53935), .hairStyle = Hair::Braids, .top = rgb(0xFFD23A), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Plain, .longSleeves = true, .bottom = rgb(0x4A7FD0), .bottomKind = Bottom::Skirt,
