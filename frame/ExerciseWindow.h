@@ -4,6 +4,7 @@
 // window's row of Configuratie. Each window's class adds its exercise and
 // writes out the steps of its own series flow from the primitives here.
 #include "frame/Configuratie.h"
+#include "frame/Graad.h"
 #include "frame/Ogen.h"
 
 #include "platform/core/Window.h"
@@ -85,7 +86,7 @@ protected:
     void toonOordeel(bool juist, bool woordKleurt = true);
     void verdictWissen();
     // The graded verdict of windows 6, 8 and 9.
-    enum class Graad { Uitstekend, ZeerGoed, Goed, Slecht, Foei };
+    using Graad = frame::Graad;
     void toonGraad(Graad graad);
     QString procentTekst() const;
     // The percentage right of these counts into Procent and lblNiveau, in the
