@@ -3,13 +3,18 @@
 #include "platform/core/Window.h"
 #include "platform/pictures/Pictures.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
 #include <QFontMetrics>
 #include <QAbstractButton>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -439,6 +444,21 @@ void Picture::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this,
 
 // --- TextBox -----------------------------------------------------------
 
+namespace {
+
+// The paste entry of a text box's own context menu: named in newer Qt,
+// known by its caption (with its shortcut after a tab) in older ones.
+QAction* pasteAction(const QMenu& menu)
+{
+    const QString caption = QCoreApplication::translate("QLineEdit", "&Paste");
+    for (QAction* action : menu.actions())
+        if (action->objectName() == QLatin1String("edit-paste") || action->text().section('\t', 0, 0) == caption)
+            return action;
+    return nullptr;
+}
+
+} // namespace
+
 TextBox::TextBox(QWidget* parent, const QString& name, int index) : QLineEdit(parent)
 {
     nameControl(*this, name, index);
@@ -510,10 +530,21 @@ void TextBox::keyPressEvent(QKeyEvent* e)
                 if (code == 8)
                     backspace();
                 else if (code >= 32)
-                    insert(QString(QChar(code)));
+                    insertWithinLimit(QString(QChar(code)));
                 return;
             }
         }
+    }
+    if (limit_ > 0) {
+        if (e->matches(QKeySequence::Paste)) {
+            if (!isReadOnly())
+                insertWithinLimit(QApplication::clipboard()->text());
+            return;
+        }
+        // A full box takes no further character, as the system's own does.
+        const QString typed = e->text();
+        if (!typed.isEmpty() && typed.at(0).isPrint() && room() < typed.size())
+            return;
     }
     QLineEdit::keyPressEvent(e);
 }
@@ -530,10 +561,49 @@ void TextBox::keyReleaseEvent(QKeyEvent* e)
     QLineEdit::keyReleaseEvent(e);
 }
 
+TextBox& TextBox::maxLength(int n)
+{
+    limit_ = std::max(0, n);
+    return *this;
+}
+
+int TextBox::room() const
+{
+    return limit_ - (int(text().size()) - int(selectedText().size()));
+}
+
+void TextBox::insertWithinLimit(const QString& text)
+{
+    if (limit_ <= 0) {
+        insert(text);
+        return;
+    }
+    const int free = room();
+    if (free <= 0)
+        return;
+    QString piece = text.left(free);
+    if (!piece.isEmpty() && piece.back().isHighSurrogate())
+        piece.chop(1); // never half a character
+    insert(piece);
+}
+
 void TextBox::contextMenuEvent(QContextMenuEvent* e)
 {
-    if (!onKeyPress)
+    if (onKeyPress)
+        return;
+    if (limit_ <= 0) {
         QLineEdit::contextMenuEvent(e);
+        return;
+    }
+    QMenu* menu = createStandardContextMenu();
+    if (QAction* paste = pasteAction(*menu)) {
+        disconnect(paste, &QAction::triggered, nullptr, nullptr);
+        connect(paste, &QAction::triggered, this, [this] {
+            insertWithinLimit(QApplication::clipboard()->text());
+        });
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(e->globalPos());
 }
 
 void TextBox::dragEnterEvent(QDragEnterEvent* e)
@@ -544,21 +614,44 @@ void TextBox::dragEnterEvent(QDragEnterEvent* e)
 
 void TextBox::dropEvent(QDropEvent* e)
 {
-    if (!onKeyPress)
+    if (onKeyPress)
+        return;
+    if (limit_ <= 0 || isReadOnly() || !e->mimeData()->hasText()) {
         QLineEdit::dropEvent(e);
+        return;
+    }
+    deselect();
+    setCursorPosition(cursorPositionAt(e->position().toPoint()));
+    insertWithinLimit(e->mimeData()->text());
+    e->acceptProposedAction();
 }
 
 void TextBox::inputMethodEvent(QInputMethodEvent* e)
 {
-    if (!onKeyPress)
-        QLineEdit::inputMethodEvent(e);
+    if (onKeyPress)
+        return;
+    const int free = room() + std::max(0, e->replacementLength());
+    if (limit_ > 0 && e->commitString().size() > free) {
+        QInputMethodEvent cut(e->preeditString(), e->attributes());
+        cut.setCommitString(e->commitString().left(std::max(0, free)), e->replacementStart(),
+                            e->replacementLength());
+        QLineEdit::inputMethodEvent(&cut);
+        return;
+    }
+    QLineEdit::inputMethodEvent(e);
 }
 
 void TextBox::mouseReleaseEvent(QMouseEvent* e)
 {
-    // The middle button pastes the X11 selection: not into a filtered box.
-    if (onKeyPress && e->button() == Qt::MiddleButton)
+    // The middle button pastes the X11 selection: not into a filtered box,
+    // and only as much as fits into a limited one.
+    if (e->button() == Qt::MiddleButton && (onKeyPress || limit_ > 0)) {
+        if (!onKeyPress && !isReadOnly() && QApplication::clipboard()->supportsSelection()) {
+            deselect();
+            insertWithinLimit(QApplication::clipboard()->text(QClipboard::Selection));
+        }
         return;
+    }
     QLineEdit::mouseReleaseEvent(e);
 }
 
@@ -769,6 +862,20 @@ Frame::Frame(QWidget* parent, const QString& name, int index) : QGroupBox(parent
 {
     nameControl(*this, name, index);
     show();
+}
+
+Frame& Frame::borderless()
+{
+    border_ = false;
+    update();
+    return *this;
+}
+
+void Frame::paintEvent(QPaintEvent* e)
+{
+    // Without a border the back colour, filled by the widget itself, is all.
+    if (border_)
+        QGroupBox::paintEvent(e);
 }
 
 PictureBox::PictureBox(QWidget* parent, const QString& name, int index) : QWidget(parent)

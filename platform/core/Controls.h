@@ -196,6 +196,12 @@ public:
     TextBox& noBorder();
     TextBox& locked();
     TextBox& keyFilter(KeyHandler handler);
+    // At most n characters by typing and by every kind of paste (keys, menu,
+    // middle button, drop, input method); text that the program writes is
+    // never cut, so the box may hold more. 0 takes the limit off.
+    TextBox& maxLength(int n);
+    int typedLimit() const { return limit_; }
+    using QLineEdit::maxLength; // the system's own limit, which cuts everything
 
     Handler onChange;
     KeyHandler onKeyPress;
@@ -213,6 +219,12 @@ protected:
     void dropEvent(QDropEvent* e) override;
     void inputMethodEvent(QInputMethodEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
+
+private:
+    // Characters that may still come in, the selection being replaced.
+    int room() const;
+    void insertWithinLimit(const QString& text);
+    int limit_ = 0;
 };
 
 // A text box of several lines with a vertical scroll bar.
@@ -307,6 +319,15 @@ public:
     Frame(QWidget* parent, const QString& name, int index = -1);
 
     Frame& caption(const QString& text) { setTitle(text); return *this; }
+    // No border and no caption: only its back colour (if any) shows.
+    Frame& borderless();
+    bool hasBorder() const { return border_; }
+
+protected:
+    void paintEvent(QPaintEvent* e) override;
+
+private:
+    bool border_ = true;
 };
 
 // A container with a background colour and an optional picture.

@@ -151,7 +151,7 @@ QWidget* Window::focused() const
     return f;
 }
 
-void Window::setTabOrder(std::initializer_list<QWidget*> controls)
+void Window::setTabOrder(std::span<QWidget* const> controls)
 {
     QWidget* previous = nullptr;
     for (QWidget* c : controls) {

@@ -13,6 +13,7 @@
 #include <functional>
 #include <initializer_list>
 #include <map>
+#include <span>
 
 namespace platform {
 
@@ -111,7 +112,12 @@ public:
     using QWidget::setFocus;
     void setFocus(QWidget& control) { platform::setFocus(control); }
     // Tab and Shift+Tab move through these controls in this order.
-    void setTabOrder(std::initializer_list<QWidget*> controls);
+    void setTabOrder(std::initializer_list<QWidget*> controls)
+    {
+        setTabOrder(std::span<QWidget* const>(controls.begin(), controls.size()));
+    }
+    // The same for a list built at run time.
+    void setTabOrder(std::span<QWidget* const> controls);
 
 protected:
     void mouseMoveEvent(QMouseEvent* e) override;

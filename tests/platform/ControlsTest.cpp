@@ -1,10 +1,13 @@
 // Controls as a child meets them: typing, Enter, option buttons, stacking,
-// and as the program reads them: places, tags, texts, label borders.
+// and as the program reads them: places, tags, texts, label borders, limits.
 #include "tests/support/Harness.h"
 
-#include <QKeyEvent>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 #include <memory>
@@ -396,4 +399,116 @@ TEST_F(ControlsTest, AStretchedPictureIsScaledOncePerImageAndSize)
     const QImage shown = picture.grab().toImage();
     EXPECT_NE(picture.scaledImage().cacheKey(), resized);
     EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::blue));
+}
+
+// The limit of a box holds for what the child types or pastes, never for what
+// the program writes into it.
+TEST_F(ControlsTest, ALimitedBoxCutsTypingAndPastingButNotTheProgramsText)
+{
+    auto& box = w->add<TextBox>("txtKort").place(6000, 120, 1500, 400).maxLength(2);
+    program.type("frmProef", "txtKort", "123");
+    EXPECT_EQ(box.text(), "12");
+    box.setText("1111");
+    EXPECT_EQ(box.text(), "1111") << "the program's own text stays whole";
+    program.type("frmProef", "txtKort", "5");
+    EXPECT_EQ(box.text(), "1111") << "an over-full box takes no more";
+    program.key("frmProef", "txtKort", Qt::Key_Backspace);
+    program.key("frmProef", "txtKort", Qt::Key_Backspace);
+    program.key("frmProef", "txtKort", Qt::Key_Backspace);
+    program.type("frmProef", "txtKort", "78");
+    EXPECT_EQ(box.text(), "17");
+    box.selectAll();
+    program.type("frmProef", "txtKort", "9");
+    EXPECT_EQ(box.text(), "9") << "typing over a selection replaces it";
+
+    QApplication::clipboard()->setText("abcdef");
+    const struct {
+        const char* route;
+        std::function<void()> paste;
+    } routes[] = {
+        {"Ctrl+V",
+         [&] {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
+             QApplication::sendEvent(&box, &e);
+         }},
+        {"Shift+Insert",
+         [&] {
+             QKeyEvent e(QEvent::KeyPress, Qt::Key_Insert, Qt::ShiftModifier);
+             QApplication::sendEvent(&box, &e);
+         }},
+        {"context menu",
+         [&] {
+             QContextMenuEvent e(QContextMenuEvent::Mouse, QPoint(5, 5), box.mapToGlobal(QPoint(5, 5)));
+             QApplication::sendEvent(&box, &e);
+             auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+             ASSERT_NE(menu, nullptr);
+             QAction* action = nullptr;
+             for (QAction* a : menu->actions())
+                 if (a->text().startsWith(QCoreApplication::translate("QLineEdit", "&Paste")))
+                     action = a;
+             menu->close();
+             ASSERT_NE(action, nullptr);
+             action->trigger();
+         }},
+        {"drop",
+         [&] {
+             QMimeData data;
+             data.setText("abcdef");
+             const QPoint at(box.width() - 2, 5);
+             QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&box, &enter);
+             QDropEvent drop(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+             QApplication::sendEvent(&box, &drop);
+         }},
+        {"input method",
+         [&] {
+             QInputMethodEvent e;
+             e.setCommitString("abcdef");
+             QApplication::sendEvent(&box, &e);
+         }},
+    };
+    for (const auto& r : routes) {
+        SCOPED_TRACE(r.route);
+        box.setText("9");
+        box.end(false);
+        r.paste();
+        EXPECT_EQ(box.text(), "9a");
+        box.setText("99");
+        box.end(false);
+        r.paste();
+        EXPECT_EQ(box.text(), "99") << "a full box takes nothing";
+    }
+
+    box.maxLength(0);
+    program.type("frmProef", "txtKort", "12345");
+    EXPECT_EQ(box.text(), "9912345") << "the limit can be taken off";
+}
+
+TEST_F(ControlsTest, AFrameWithoutBorderShowsOnlyItsBackColour)
+{
+    const QColor blauw(0x00, 0x00, 0x80);
+    auto& kaal = w->add<Frame>("fraKaal").place(6000, 120, 2610, 1200).backColor(blauw).caption("weg").borderless();
+    auto& rand = w->add<Frame>("fraRand").place(6000, 1500, 2610, 1200).backColor(blauw).caption("weg");
+    auto& knop = w->addTo<Button>(kaal, "cmdCijfer", 0).place(120, 120, 700, 700).caption("7");
+    int clicks = 0;
+    knop.onClick = [&] { ++clicks; };
+    program.advance(0);
+    EXPECT_FALSE(kaal.hasBorder());
+    EXPECT_TRUE(rand.hasBorder());
+
+    // Every pixel of the frame off its key is the back colour: no line, no caption.
+    auto offKey = [&](const QImage& image, const QRect& key) {
+        int other = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (!key.contains(x, y) && image.pixelColor(x, y) != blauw)
+                    ++other;
+        return other;
+    };
+    const QRect key = knop.geometry().adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(offKey(kaal.grab().toImage(), key), 0);
+    EXPECT_GT(offKey(rand.grab().toImage(), key), 0) << "the framed one does draw its border";
+    EXPECT_EQ(twipsOf(knop).topLeft(), QPoint(120, 120)) << "its controls lie where they were put";
+    program.click("frmProef", "cmdCijfer", 0);
+    EXPECT_EQ(clicks, 1) << "and take their clicks";
 }

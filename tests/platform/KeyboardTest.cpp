@@ -207,3 +207,41 @@ TEST_F(KeyboardTest, KeyHooksSeeTheKeysCodeAndLeaveTheKeyToTheBox)
     }
     EXPECT_EQ(w.vak(1).text(), "a") << "typed 'a7', moved left, right, and rubbed out the 7";
 }
+
+namespace {
+
+// Twenty cells whose tab order is built at run time, not in the order they
+// were made.
+class FrmRooster : public Window {
+public:
+    static constexpr const char* naam = "frmRooster";
+    FrmRooster() : Window(naam)
+    {
+        add<Button>("cmdKlaar").place(120, 3600, 1000, 400).caption("Klaar");
+        std::vector<QWidget*> order;
+        for (int k = 20; k >= 1; --k)
+            add<TextBox>("txtVak", k).place(120 + 840 * ((k - 1) % 5), 120 + 720 * ((k - 1) / 5), 855, 735);
+        for (int k = 1; k <= 20; ++k)
+            order.push_back(control("txtVak", k));
+        order.push_back(control("cmdKlaar"));
+        setTabOrder(order);
+    }
+};
+
+} // namespace
+
+TEST_F(KeyboardTest, ATabOrderBuiltAtRunTimeIsFollowed)
+{
+    Windows::registerWindow<FrmRooster>();
+    auto& w = Windows::open<FrmRooster>();
+    w.setFocus(*w.control("txtVak", 1));
+    QStringList order, wanted;
+    for (int k = 2; k <= 20; ++k)
+        wanted << QString("txtVak(%1)").arg(k);
+    wanted << "cmdKlaar" << "txtVak(1)";
+    for (int i = 0; i < 21; ++i) {
+        program.tab("frmRooster");
+        order << program.focusedName("frmRooster");
+    }
+    EXPECT_EQ(order, wanted);
+}
