@@ -1,6 +1,7 @@
 #include "calculator/Overdracht.h"
 
 #include "calculator/FrmRekenapparaat.h"
+#include "calculator/Opener.h"
 
 #include "platform/numbers/Numbers.h"
 
@@ -14,58 +15,35 @@ namespace {
 constexpr const char* reeksen = "frmTallimore1";
 
 // The openers of the second calculator, by their code in its txtKeuze.
-struct Opener {
+struct OpenerCode {
     const char* venster;
     int keuze;
-    bool aftellen; // has a countdown that stops while the calculator is open
 };
-constexpr std::array<Opener, 3> openers{{
-    {"frmTallimore6", 3, false},
-    {"frmTallimore8", 4, false},
-    {"frmTallimore9", 6, true},
+constexpr std::array<OpenerCode, 3> openers{{
+    {"frmTallimore6", 3},
+    {"frmTallimore8", 4},
+    {"frmTallimore9", 6},
 }};
 
-const Opener* openerNaam(const QString& venster)
+const OpenerCode* openerNaam(const QString& venster)
 {
-    for (const Opener& o : openers)
+    for (const OpenerCode& o : openers)
         if (venster == QLatin1String(o.venster))
             return &o;
     return nullptr;
 }
 
-const Opener* openerVan(const Window& rekenapparaat2)
+const OpenerCode* openerVan(const Window& rekenapparaat2)
 {
     const double keuze = leesGetal(rekenapparaat2.control<TextBox>("txtKeuze").text());
-    for (const Opener& o : openers)
+    for (const OpenerCode& o : openers)
         if (keuze == o.keuze)
             return &o;
     return nullptr;
 }
 
-bool leestAlsEen(const Window& w, const char* tekstvak) { return leesGetal(w.control<TextBox>(tekstvak).text()) == 1; }
-
-Timer& aftelling(const Window& w)
-{
-    Timer* t = w.timer("tmrTijd");
-    if (t == nullptr)
-        qFatal("%s has no countdown tmrTijd", qPrintable(w.name()));
-    return *t;
-}
-
-// While a pyramid is open (txtStart "1") its countdown waits for the calculator.
-void aftellenStoppen(Window& opener)
-{
-    if (leestAlsEen(opener, "txtStart"))
-        aftelling(opener).setEnabled(false);
-}
-
-// The countdown goes on only where the opening stopped a running one: a
-// pyramid still open, no help pause (its "Verder" hidden) and the time limit on.
-void aftellenHervatten(Window& opener)
-{
-    if (leestAlsEen(opener, "txtStart") && opener.control<Button>("cmdPauze").isHidden() && leestAlsEen(opener, "txtTijd"))
-        aftelling(opener).setEnabled(true);
-}
+// The opener as the calculator speaks to it.
+Opener* alsOpener(Window* venster) { return dynamic_cast<Opener*>(venster); }
 
 } // namespace
 
@@ -84,12 +62,12 @@ void RekenapparaatOpenen()
 
 void Rekenapparaat2Openen(const QString& venster)
 {
-    const Opener* o = openerNaam(venster);
+    const OpenerCode* o = openerNaam(venster);
     Window* oefening = Windows::find(venster);
     if (o == nullptr || oefening == nullptr)
         return;
-    if (o->aftellen)
-        aftellenStoppen(*oefening);
+    if (Opener* opener = alsOpener(oefening))
+        opener->rekenapparaatOpent();
     Window& rekenapparaat = Windows::open(frmRekenapparaat2);
     rekenapparaat.control<TextBox>("txtKeuze").setText(tekstVan(static_cast<long long>(o->keuze)));
     rekenapparaat.control<Label>("lblGetal").caption(QString());
@@ -99,19 +77,19 @@ void Rekenapparaat2Openen(const QString& venster)
 
 void MeldGebruik(const Window& rekenapparaat2)
 {
-    if (const Opener* o = openerVan(rekenapparaat2))
-        if (Window* oefening = Windows::find(o->venster))
-            oefening->control<TextBox>("txtRekenapp").setText("1");
+    if (const OpenerCode* o = openerVan(rekenapparaat2))
+        if (Opener* opener = alsOpener(Windows::find(o->venster)))
+            opener->meldRekenapparaatGebruik();
 }
 
 void Sluiten(Window& rekenapparaat)
 {
     if (rekenapparaat.name() == QLatin1String(frmRekenapparaat)) {
         Windows::open(reeksen);
-    } else if (const Opener* o = openerVan(rekenapparaat)) {
+    } else if (const OpenerCode* o = openerVan(rekenapparaat)) {
         Window& oefening = Windows::open(o->venster);
-        if (o->aftellen)
-            aftellenHervatten(oefening);
+        if (Opener* opener = alsOpener(&oefening))
+            opener->rekenapparaatSluit();
     }
     rekenapparaat.closeWindow();
 }

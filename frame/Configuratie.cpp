@@ -78,6 +78,7 @@ const std::array<Configuratie, 9>& rijen()
         {{360, 4920}, {1440, 4800}}, {{360, 5520}, {1440, 5400}}, {{360, 6720}, {2160, 6600}},
         ScoreRegel{{3600, 6720}, {5040, 6600}}, "1", 24, {{360, 6120}, {3840, 6000}}, false, true,
         {3000, 4800, 1155, 1065}, Plaats{4320, 5160}, 0,
+        "0%", {}, true,
     },
     {
         3, "frmTallimore3", "   DE TALLIMORE - FIGUURTJES",
@@ -102,13 +103,14 @@ const std::array<Configuratie, 9>& rijen()
             verder({1320, 3480, 1695, 735}),
             {"cmdStarten", "Starten", groen, {1320, 3480, 1695, 735}, false, true, true},
             {"cmdOpnieuw", "Opnieuw", zalm, {1320, 3480, 1695, 735}, false, false, false},
-            {"cmdVolgende", "=", lichtgrijs, {120, 3240, 855, 1215}, true, false, false},
+            {"cmdVolgende", "=", lichtgrijs, {120, 3240, 855, 1215}, true, false, false, 48, true},
         },
         5, {360, 4680},
         "lblScoreJuist", "lblScoreFout",
         {{360, 5400}, {1440, 5280}}, {{360, 6000}, {1440, 5880}}, {{360, 6600}, {2160, 6480}},
         ScoreRegel{{3720, 6360}, {5160, 6360}}, "1", 20.25, {{3720, 6840}, {7080, 6720}}, false, false,
         {2640, 5280, 1275, 1065}, std::nullopt, 0,
+        "0 %", {"cmdOpnieuw", "cmdStarten", "cmdPauze"}, true, 1545, // room for "100 %"
     },
     {
         4, "frmTallimore4", "   DE TALLIMORE - WISSELEN",
@@ -156,6 +158,7 @@ const std::array<Configuratie, 9>& rijen()
         {{360, 5040}, {1440, 4920}}, {{360, 5640}, {1440, 5520}}, {{360, 6720}, {2160, 6600}},
         ScoreRegel{{3600, 6720}, {5040, 6600}}, "1", 24, {{360, 6240}, {3840, 6120}}, false, true,
         {2520, 4920, 1155, 1065}, Plaats{3840, 5280}, 0,
+        "0 %", {"cmdPauze"}, false,
     },
     {
         6, "frmTallimore6", "   DE TALLIMORE - INVULLEN",

@@ -44,6 +44,8 @@ struct SerieKnop {
     Rechthoek plaats;
     bool standaard; // the default button that Enter presses
     bool zichtbaar, ingeschakeld;
+    double punten = 18;
+    bool vet = false;
 };
 
 // A caption label and the value label beside it.
@@ -97,6 +99,13 @@ struct Configuratie {
     Rechthoek controleBeeld;
     std::optional<Plaats> controleWoord;
     int controleWoordBreedte; // centred in this width; 0: sized to its text
+
+    const char* beginProcent = "0 %"; // the percentage as a series begins
+    // Frame controls laid over the window's own, in this order, and whether
+    // the settings frames lie over them too.
+    std::vector<const char*> knoppenBoven = {};
+    bool instellingenBoven = false;
+    int procentBreedte = 1335; // lblNiveau, where the labels do not size to their text
 
     bool deeltReeks() const { return herbouwd; } // counts and length live on the menu
     bool heeftTijd() const { return seconden > 0; }

@@ -1,11 +1,20 @@
 #pragma once
-// The frame that the nine exercise windows share: eyes, toolbar, settings,
-// series buttons, score panel, verdict and time limit, built from the
-// window's row of Configuratie. Each window's class adds its exercise and
-// writes out the steps of its own series flow from the primitives here.
+// The frame that the nine exercise windows share, built from the window's
+// row of Configuratie: eyes, toolbar, settings, series control, score panel
+// with its count, verdict and time limit, each a part of its own. Each
+// window's class adds its exercise and writes out its series flow as calls of
+// the named steps here and of its parts.
 #include "frame/Configuratie.h"
-#include "frame/Graad.h"
 #include "frame/Ogen.h"
+#include "frame/ScorePanel.h"
+#include "frame/SeriesControl.h"
+#include "frame/SettingsPanel.h"
+#include "frame/Telling.h"
+#include "frame/TimeLimit.h"
+#include "frame/Toolbar.h"
+#include "frame/Verdict.h"
+
+#include "calculator/Opener.h"
 
 #include "platform/core/Window.h"
 
@@ -13,7 +22,7 @@
 
 namespace frame {
 
-class ExerciseWindow : public platform::Window {
+class ExerciseWindow : public platform::Window, public calculator::Opener {
 public:
     explicit ExerciseWindow(int nummer);
     ~ExerciseWindow() override;
@@ -21,24 +30,36 @@ public:
     // Eyes and pictures, then the window's own load-time steps.
     void load() final;
 
-    const Configuratie& instellingen() const { return c_; }
+    const Configuratie& rij() const { return c_; }
     const Ogen& ogen() const { return *ogen_; }
 
+    // --- the parts -------------------------------------------------------------
+    Toolbar& werkbalk() { return *werkbalk_; }
+    SettingsPanel& instellingen() { return *instellingen_; }
+    const SettingsPanel& instellingen() const { return *instellingen_; }
+    SeriesControl& reeks() { return *reeks_; }
+    const SeriesControl& reeks() const { return *reeks_; }
+    ScorePanel& score() { return *score_; }
+    const ScorePanel& score() const { return *score_; }
+    Telling& telling() { return *telling_; }
+    Verdict& oordeel() { return *oordeel_; }
+    TimeLimit& tijd() { return *tijd_; }
+    const TimeLimit& tijd() const { return *tijd_; }
+
     // --- shared procedures ---------------------------------------------------
-    // Percentage right from the two score labels into lblNiveau.
-    void BerekenResultaat();
+    // Percentage right into lblNiveau.
+    void BerekenResultaat() { telling_->toonProcent(); }
     // Applies the time-limit setting to the countdown and its labels.
-    void TijdInstellen();
+    void TijdInstellen() { tijd_->instellen(); }
     // Shows or hides the calculator icon by the window's rule.
     void RekenapparaatTonen();
-    // Zeroes the series count and the score labels.
+    // Zeroes the series count and the counts.
     void TellersWissen();
 
-    int Seconden = 0;
-    int Juist = 0;
-    int Fout = 0;
-    float Procent = 0;
-    QString Niveau; // empty until the exercise first sets it
+    // --- the calculator over this window ---------------------------------------
+    void rekenapparaatOpent() override { tijd_->rekenapparaatOpent(); }
+    void rekenapparaatSluit() override { tijd_->rekenapparaatSluit(); }
+    void meldRekenapparaatGebruik() override;
 
 protected:
     // --- what the window supplies --------------------------------------------
@@ -54,76 +75,64 @@ protected:
     virtual void TijdGekozen() {}      // the time-limit box was clicked
     virtual bool RekenapparaatZichtbaar() const { return false; }
 
-    // --- primitives ------------------------------------------------------------
+    // --- the series steps ------------------------------------------------------
+    // A new series: count and counts at 0, the percentage as a series begins,
+    // and where the window has a time limit, the series running.
+    void reeksBegint();
+    // The end of a series: the series stops (and its countdown), the message,
+    // then "Volgende" and "Controleer" give way to "Opnieuw"; or the buttons
+    // first, where the window swaps them before the message.
+    enum class Wissel { NaBericht, VoorBericht };
+    void reeksEindigt(Wissel wissel = Wissel::NaBericht);
+    // The wrong-answer message with the worked exercise.
+    void foutBericht(const QString& uitkomst);
+
+    // The calculator's mark ("=" was used): txtRekenapp "1".
+    bool rekenapparaatGebruikt() const;
+    void rekenapparaatVergeten();
+
+    // --- primitives, for the window's own controls -------------------------------
     QString tekst(const QString& naam, int index = -1) const;
     void zet(const QString& naam, const QString& waarde, int index = -1);
     // Shows and enables, or hides and disables, a control.
     void knop(const QString& naam, bool zichtbaar, bool ingeschakeld, int index = -1);
     void aan(const QString& naam, int index = -1) { knop(naam, true, true, index); }
     void uit(const QString& naam, int index = -1) { knop(naam, false, false, index); }
+    static void aan(QWidget& control) { frame::aan(control); }
+    static void uit(QWidget& control) { frame::uit(control); }
     // A counter held as text: read strictly, add one, write back.
     void verhoog(const QString& naam);
     bool isEen(const QString& naam) const;
     void geefFocus(const QString& naam, int index = -1) { platform::setFocus(control<QWidget>(naam, index)); }
 
-    // The series count and length: on the menu for windows 1 and 4.
-    QString aantalOefn() const;
-    QString maxAantalOefn() const;
-    void zetAantalOefn(const QString& waarde);
-    void verhoogAantalOefn();
-    bool reeksKlaar() const; // the count equals the length
-
-    // A step switches the countdown on or off (the help pause sees it).
-    void zetAftellen(bool aan);
-    bool aftellenLoopt() const;
-    // The seconds left back to the full time; lblTijd shows them.
-    void volleTijd();
-
-    void eindeReeksBericht();
-    // The wrong-answer message with the worked exercise.
-    void foutBericht(const QString& uitkomst);
-    // Right or wrong picture and word ("juist" / "fout").
-    void toonOordeel(bool juist, bool woordKleurt = true);
-    void verdictWissen();
-    // The graded verdict of windows 6, 8 and 9.
-    using Graad = frame::Graad;
-    void toonGraad(Graad graad);
-    QString procentTekst() const;
-    // The percentage right of these counts into Procent and lblNiveau, in the
-    // window's style ("58 %" or "58%").
-    void toonProcent(long long juist, long long fout);
+    // The window's big pictures.
+    platform::Picture& tallimore() { return control<platform::Picture>("imgTallimore"); }
 
     // Windows 1 and 4: closes this window and opens it afresh.
     void herbouw();
     // The digits-only filter of windows 3 and 5 on their answer box.
     void alleenCijfers(const QString& antwoordBox);
 
+    QString Niveau; // the level Niveau2 computes; empty until the exercise first sets it
+
 private:
     void bouwAfbeeldingen();
-    void bouwWerkbalk();
-    void bouwInstellingen();
-    void bouwSerieknoppen();
-    void bouwScorePaneel();
-    void bouwVerdict();
-    void bouwTijd();
-    void legWerkbalk(bool metRekenen);
-
     void imgHelp_Click();
     void imgInstellen_Click();
     void imgSluiten_Click();
     void lengte_Click(int n);
     void chkTijd_Click();
     void cmdInstellen_Click();
-    void cmdPauze_Click();
-    void tmrTijd_Timer();
 
     const Configuratie& c_;
     std::unique_ptr<Ogen> ogen_;
-    // The help pause: whether the countdown ran when it began, and which
-    // switch of the countdown was the last one then.
-    bool pauzeLiep_ = false;
-    int pauzeStap_ = 0;
-    int aftelStappen_ = 0;
+    std::unique_ptr<ScorePanel> score_;
+    std::unique_ptr<Telling> telling_;
+    std::unique_ptr<Verdict> oordeel_;
+    std::unique_ptr<TimeLimit> tijd_;
+    std::unique_ptr<Toolbar> werkbalk_;
+    std::unique_ptr<SeriesControl> reeks_;
+    std::unique_ptr<SettingsPanel> instellingen_;
 };
 
 } // namespace frame

@@ -63,28 +63,20 @@ FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
     // The hint is chalked on the blackboard beside the answer box.
     add<Label>("lblVolgende").transparent().centred().place(3600, 3420, 2055, 855).arial(15.75, true)
         .foreColor(kleur::wit).caption("klik op 'Starten'");
-    // Room for "100 %".
-    setGeometryTwips(*control("lblNiveau"), 2160, 6480, 1545, 615);
     auto& antwoord = add<TextBox>("txtAntwoord").centred().place(960, 3240, 2415, 1185).arial(48)
                          .foreColor(kleur::donkerblauw).backColor(kleur::lichtgeel);
     antwoord.setMaxLength(4);
     alleenCijfers("txtAntwoord");
-    // The series buttons and the settings frames lie over the answer box.
-    for (const char* knop : {"cmdOpnieuw", "cmdStarten", "cmdPauze"})
-        control(knop)->raise();
-    for (const frame::Kader& k : instellingen().kaders)
-        control(k.naam)->raise();
-    control<Button>("cmdVolgende").arial(48, true);
 
     for (const char* naam : {"txtOpdracht", "txtBewerking", "txtMaxGetal", "txtZichtbaar"})
         add<TextBox>(naam).place(0, 0, 495, 375).hidden();
     zet("txtZichtbaar", "0");
     addTimer("tmrSpieken", 300, true).onTimer = [this] { tmrSpieken_Timer(); };
 
-    control<Button>("cmdStarten").onClick = [this] { cmdStarten_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Picture>("imgSpieken").onClick = [this] { imgSpieken_Click(); };
+    reeks().starten().onClick = [this] { cmdStarten_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    werkbalk().spieken().onClick = [this] { imgSpieken_Click(); };
     for (int b = 1; b <= 4; ++b)
         control<OptionButton>(QStringLiteral("opt%1").arg(b)).onClick = [this, b] {
             zet("txtBewerking", QString::number(b));
@@ -102,26 +94,22 @@ FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
 
 void FrmTallimore3::Laden()
 {
-    zet("txtMaxAantalOefn", "10");
     zet("txtBewerking", "1");
     zet("txtMaxGetal", "10");
-    zet("txtOpnieuw", "0");
     control<TextBox>("txtAntwoord").backColor(kleur::donkerblauw);
-    zet("lblScore2", "10");
     Niveau = "1";
-    zet("lblNiveau2", "1");
-    zetAftellen(false);
-    uit("cmdVolgende");
+    tijd().aftellen(false);
+    uit(reeks().volgende());
 }
 
 int FrmTallimore3::bewerking() const { return int(leesGetalStrikt(tekst("txtBewerking")).value_or(1)); }
 
 void FrmTallimore3::Niveau2()
 {
-    zetAftellen(false);
+    tijd().aftellen(false);
     const int max = int(leesGetalStrikt(tekst("txtMaxGetal")).value_or(0));
     Niveau = QString::number(figuurtjes::Niveau2(max, Bewerking(bewerking()), Niveau.toInt()));
-    zet("lblNiveau2", Niveau);
+    score().toonNiveau(Niveau);
     zet("txtZichtbaar", figuurtjes::Zichtbaar(max) ? "1" : "0");
 }
 
@@ -131,25 +119,18 @@ void FrmTallimore3::cmdStarten_Click()
 {
     control("lblVolgende")->setVisible(false);
     control<TextBox>("txtAntwoord").value("").backColor(kleur::lichtgeel);
-    uit("cmdStarten");
-    aan("cmdVolgende");
+    uit(reeks().starten());
+    aan(reeks().volgende());
     NieuweReeks();
     geefFocus("txtAntwoord");
 }
 
 void FrmTallimore3::NieuweReeks()
 {
-    zet("txtStart", "1");
-    Juist = 0;
-    zet("lblScoreJuist", "0");
-    Fout = 0;
-    zet("lblScoreFout", "0");
-    zet("lblNiveau", "0 %");
-    zet("lblTijd2", "seconden over");
-    zetAantalOefn("0");
+    reeksBegint();
+    tijd().begin();
     control<TextBox>("txtAntwoord").backColor(kleur::lichtgeel);
-    volleTijd();
-    aan("cmdVolgende");
+    aan(reeks().volgende());
     TijdInstellen();
     VolgendeOefn();
 }
@@ -158,16 +139,16 @@ void FrmTallimore3::cmdOpnieuw_Click()
 {
     auto& antwoord = control<TextBox>("txtAntwoord").value("");
     antwoord.setEnabled(true);
-    zet("txtOpnieuw", "0");
-    uit("cmdOpnieuw");
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
+    uit(reeks().opnieuwKnop());
     NieuweReeks();
 }
 
 void FrmTallimore3::InstellenOpenen()
 {
-    uit("cmdStarten");
-    zetAftellen(false);
-    uit("cmdVolgende");
+    uit(reeks().starten());
+    tijd().aftellen(false);
+    uit(reeks().volgende());
 }
 
 void FrmTallimore3::InstellenSluiten()
@@ -181,19 +162,16 @@ void FrmTallimore3::InstellenSluiten()
 
 void FrmTallimore3::VolgendeOefn()
 {
-    if (reeksKlaar()) {
-        zet("txtOpnieuw", "1");
-        zet("txtStart", "0");
+    if (reeks().klaar()) {
+        reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Ja);
         control<TextBox>("txtAntwoord").value("").backColor(kleur::donkerblauw);
-        control<Picture>("imgControle").clear();
-        uit("cmdVolgende");
-        aan("cmdOpnieuw");
+        oordeel().wisBeeld();
         control("lblGetal1")->setVisible(false);
         control("lblGetal2")->setVisible(false);
-        eindeReeksBericht();
+        reeksEindigt(Wissel::VoorBericht);
         return;
     }
-    zet("txtOpnieuw", "0");
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
     const int max = int(leesGetalStrikt(tekst("txtMaxGetal")).value_or(10));
     const figuurtjes::Oefening o = figuurtjes::VolgendeOefn(Bewerking(bewerking()), max);
     Getal1 = o.Getal1;
@@ -205,26 +183,24 @@ void FrmTallimore3::VolgendeOefn()
     zet("lblGetal2", getal(Getal2));
     zet("lblGetal4", getal(Getal2));
     ToonFiguurtjes();
-    if (isEen("txtTijd"))
-        zetAftellen(true);
+    tijd().aftellenAlsAan();
 }
 
 void FrmTallimore3::cmdVolgende_Click()
 {
     // Only a running series has a sum to judge.
-    if (tekst("txtStart") != "1")
+    if (!reeks().loopt())
         return;
-    zetAftellen(false);
-    if (leesGetalStrikt(tekst("txtOpnieuw")) != 3.0) {
+    tijd().aftellen(false);
+    if (reeks().opnieuw() != frame::SeriesControl::Opnieuw::TijdOm) {
         const QString getypt = tekst("txtAntwoord");
         if (getypt.isEmpty()) {
             msgBox("Er werd nog geen antwoord gegeven !", Buttons::OK, Icon::None, "Fout - berichtje.");
             geefFocus("txtAntwoord");
-            if (isEen("txtTijd"))
-                zetAftellen(true);
+            tijd().aftellenAlsAan();
             return;
         }
-        verhoogAantalOefn();
+        reeks().tel();
         // A number beyond 16 bits is no answer to any sum: wrong.
         const std::optional<std::int16_t> gelezen = naarInteger(leesGetal(getypt));
         Antwoord = gelezen.value_or(0);
@@ -232,7 +208,7 @@ void FrmTallimore3::cmdVolgende_Click()
             AntwoordJuist();
         else
             AntwoordFout();
-        zet("txtOpnieuw", "0");
+        reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
     }
     ToonAlleBlokken();
     KlaarVoorVolgende();
@@ -241,23 +217,21 @@ void FrmTallimore3::cmdVolgende_Click()
 
 void FrmTallimore3::AntwoordJuist()
 {
-    ++Juist;
-    zet("lblScoreJuist", QString::number(Juist));
-    control<Picture>("imgControle").setImage(control<Picture>("imgGoed").image());
+    telling().antwoord(true);
+    oordeel().toon(true);
 }
 
 void FrmTallimore3::AntwoordFout()
 {
-    ++Fout;
-    zet("lblScoreFout", QString::number(Fout));
-    control<Picture>("imgControle").setImage(control<Picture>("imgFout").image());
+    telling().antwoord(false);
+    oordeel().toon(false);
     foutBericht(tekst("txtOpdracht") + " = " + getal(Uitkomst));
-    control<Picture>("imgControle").clear();
+    oordeel().wisBeeld();
 }
 
 void FrmTallimore3::KlaarVoorVolgende()
 {
-    volleTijd();
+    tijd().volleTijd();
     zet("txtAntwoord", "");
     geefFocus("txtAntwoord");
     BerekenResultaat();
@@ -265,24 +239,24 @@ void FrmTallimore3::KlaarVoorVolgende()
 
 void FrmTallimore3::TijdOm()
 {
-    zet("lblTijd", "0");
-    zetAftellen(false);
+    tijd().toonSeconden();
+    tijd().aftellen(false);
     AntwoordFout();
-    verhoogAantalOefn();
-    zet("txtOpnieuw", "3");
+    reeks().tel();
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::TijdOm);
     cmdVolgende_Click();
 }
 
 void FrmTallimore3::InvoerBevriezen()
 {
     control("txtAntwoord")->setEnabled(false);
-    control("cmdVolgende")->setEnabled(false);
+    reeks().volgende().setEnabled(false);
 }
 
 void FrmTallimore3::InvoerVrijgeven()
 {
     control("txtAntwoord")->setEnabled(true);
-    control("cmdVolgende")->setEnabled(true);
+    reeks().volgende().setEnabled(true);
     geefFocus("txtAntwoord");
 }
 
@@ -310,10 +284,10 @@ void FrmTallimore3::ToonFiguurtjes()
     if (leesGetalStrikt(tekst("txtZichtbaar")).value_or(0) != 0) {
         control("lblGetal1")->setVisible(true);
         control("lblGetal2")->setVisible(true);
-        control("imgSpieken")->setEnabled(false);
+        werkbalk().spieken().setEnabled(false);
         return;
     }
-    control("imgSpieken")->setEnabled(true);
+    werkbalk().spieken().setEnabled(true);
     for (const auto& [label, blok] : {std::pair{"lblGetal1", "imgBlok1"}, std::pair{"lblGetal2", "imgBlok2"}}) {
         const int n = std::clamp(int(leesGetalStrikt(tekst(label)).value_or(0)), 0, plaatsen);
         for (int i = 0; i < n; ++i)

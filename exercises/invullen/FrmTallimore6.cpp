@@ -23,10 +23,10 @@ FrmTallimore6::FrmTallimore6() : ExerciseWindow(6)
         .backColor(kleur::lichtgeel);
     for (const char* naam : {"txtResultaat", "txtBewerking", "txtMaxGetal"})
         add<TextBox>(naam).place(0, 0, 495, 375).hidden();
-    control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
+    reeks().controle().onClick = [this] { cmdControle_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
+    werkbalk().rekenen().onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 int FrmTallimore6::niveau() const { return int(leesGetal(Niveau)); }
@@ -35,12 +35,7 @@ bool FrmTallimore6::RekenapparaatZichtbaar() const { return !Niveau.isEmpty() &&
 
 void FrmTallimore6::Laden()
 {
-    zet("txtRekenapp", "0");
     zet("txtResultaat", "0");
-    control<Label>("lblControle").caption("").foreColor(kleur::donkergroen);
-    zet("lblScoreJuist", "0");
-    zet("lblScoreFout", "0");
-    zet("lblScore2", tekst("txtMaxAantalOefn"));
     RekenapparaatTonen();
     VolgendeOefn();
     BerekenResultaat();
@@ -49,8 +44,8 @@ void FrmTallimore6::Laden()
 void FrmTallimore6::VolgendeOefn()
 {
     zet("lblOpdracht", vasteOpgave);
-    aan("cmdControle");
-    uit("cmdVolgende");
+    aan(reeks().controle());
+    uit(reeks().volgende());
 }
 
 void FrmTallimore6::AntwoordenWissen()
@@ -65,37 +60,35 @@ void FrmTallimore6::cmdControle_Click()
 {
     AntwoordenUit();
     const bool juist = tekst("txtUitkomst1") == vastAntwoord;
-    verhoog(juist ? "lblScoreJuist" : "lblScoreFout");
+    telling().antwoord(juist);
     zet("txtResultaat", juist ? "1" : "0");
     Beoordelen();
-    uit("cmdControle");
-    aan("cmdVolgende");
+    uit(reeks().controle());
+    aan(reeks().volgende());
     BerekenResultaat();
 }
 
-void FrmTallimore6::Beoordelen() { toonGraad(isEen("txtResultaat") ? Graad::Uitstekend : Graad::Foei); }
+void FrmTallimore6::Beoordelen() { oordeel().toonGraad(isEen("txtResultaat") ? frame::Graad::Uitstekend : frame::Graad::Foei); }
 
 void FrmTallimore6::NiveauVerlagen()
 {
-    if (!Niveau.isEmpty() && niveau() > 4 && isEen("txtRekenapp")) {
-        zet("lblNiveau2", QString::number(niveau() - 1));
-        zet("txtRekenapp", "0");
+    if (!Niveau.isEmpty() && niveau() > 4 && rekenapparaatGebruikt()) {
+        score().toonNiveau(QString::number(niveau() - 1));
+        rekenapparaatVergeten();
     }
 }
 
 void FrmTallimore6::cmdVolgende_Click()
 {
     zet("txtResultaat", "0");
-    verdictWissen();
+    oordeel().wis();
     NiveauVerlagen();
-    verhoogAantalOefn();
-    if (!reeksKlaar()) {
+    reeks().tel();
+    if (!reeks().klaar()) {
         AntwoordenWissen();
         VolgendeOefn();
     } else {
-        eindeReeksBericht();
-        uit("cmdVolgende");
-        aan("cmdOpnieuw");
+        reeksEindigt();
         AntwoordenWissen();
     }
     AntwoordenAan();
@@ -106,11 +99,9 @@ void FrmTallimore6::cmdVolgende_Click()
 void FrmTallimore6::NieuweReeks()
 {
     zet("txtResultaat", "0");
-    verdictWissen();
-    zet("txtRekenapp", "0");
-    zetAantalOefn("0");
-    zet("lblScoreJuist", "0");
-    zet("lblScoreFout", "0");
+    oordeel().wis();
+    rekenapparaatVergeten();
+    reeksBegint();
     AntwoordenWissen();
     AntwoordenAan();
     VolgendeOefn();
@@ -119,8 +110,8 @@ void FrmTallimore6::NieuweReeks()
 
 void FrmTallimore6::cmdOpnieuw_Click()
 {
-    uit("cmdOpnieuw");
-    aan("cmdControle");
+    uit(reeks().opnieuwKnop());
+    aan(reeks().controle());
     NieuweReeks();
 }
 

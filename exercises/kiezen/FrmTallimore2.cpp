@@ -66,15 +66,12 @@ FrmTallimore2::FrmTallimore2() : ExerciseWindow(2)
         knop.onClick = [this, i] { cmdKeuze_Click(i); };
     }
     setDefaultButton(&control<Button>("cmdKeuze", 1));
-    // The settings frames cover the buttons while they are shown.
-    for (const frame::Kader& k : instellingen().kaders)
-        control(k.naam)->raise();
     for (const char* naam : {"txtBewerking", "txtAantalCijfers", "txtAantalGetallen", "txtTest", "txtUitkomst"})
         add<TextBox>(naam).place(0, 0, 495, 375).value("0").hidden();
     addTimer("tmrKleur", 1000, false).onTimer = [this] { tmrKleur_Timer(); };
 
-    control<Button>("cmdStarten").onClick = [this] { cmdStarten_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
+    reeks().starten().onClick = [this] { cmdStarten_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
     control<OptionButton>("opt7").onClick = [this] { opt7_Click(); };
     control<OptionButton>("opt8").onClick = [this] { opt8_Click(); };
     for (const Instelling& s : cijferOpties)
@@ -86,18 +83,14 @@ FrmTallimore2::FrmTallimore2() : ExerciseWindow(2)
 
 void FrmTallimore2::Laden()
 {
-    zet("txtMaxAantalOefn", "10");
-    zet("lblScore2", "10");
     zet("txtBewerking", "1");
     zet("txtAantalCijfers", "1");
     zet("txtAantalGetallen", "2");
     Niveau = "1";
-    zet("lblNiveau2", "1");
     setGeometryTwips(*control("lblOpdracht"), 480, 1320, 6195, 1125);
     control<Label>("lblOpdracht").centred();
     keuzes(false);
-    zetAftellen(false);
-    zet("lblControle", "");
+    tijd().aftellen(false);
 }
 
 int FrmTallimore2::niveau() const { return Niveau.toInt(); }
@@ -131,11 +124,11 @@ void FrmTallimore2::opt8_Click()
 
 void FrmTallimore2::Niveau2()
 {
-    zetAftellen(false);
+    tijd().aftellen(false);
     const int n = kiezen::Niveau2(getal(tekst("txtBewerking")), getal(tekst("txtAantalCijfers")),
                                   getal(tekst("txtAantalGetallen")), niveau());
     Niveau = QString::number(n);
-    zet("lblNiveau2", Niveau);
+    score().toonNiveau(Niveau);
 }
 
 void FrmTallimore2::OpmaakNiveau()
@@ -147,33 +140,25 @@ void FrmTallimore2::OpmaakNiveau()
         opdracht.alignLeft();
     else
         opdracht.centred();
-    control<Picture>("imgTallimore").load(programFile("Beeld", regel.plaatje));
+    tallimore().load(programFile("Beeld", regel.plaatje));
 }
 
 // --- the series -----------------------------------------------------------------
 
 void FrmTallimore2::cmdStarten_Click()
 {
-    zet("txtStart", "1");
-    uit("cmdStarten");
+    reeks().zetLopend(true);
+    uit(reeks().starten());
     keuzes(true);
     NieuweReeks();
 }
 
 void FrmTallimore2::NieuweReeks()
 {
-    zet("txtStart", "1");
-    zetAantalOefn("0");
-    zet("txtOpnieuw", "0");
-    volleTijd();
+    reeksBegint();
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
+    tijd().begin();
     keuzes(true);
-    Procent = 0;
-    zet("lblNiveau", "0%");
-    zet("lblTijd2", "seconden over");
-    Juist = 0;
-    zet("lblJuist", "0");
-    Fout = 0;
-    zet("lblFout", "0");
     TijdInstellen();
     OpmaakNiveau();
     VolgendeOefn();
@@ -181,16 +166,16 @@ void FrmTallimore2::NieuweReeks()
 
 void FrmTallimore2::cmdOpnieuw_Click()
 {
-    uit("cmdOpnieuw");
+    uit(reeks().opnieuwKnop());
     keuzes(true);
     NieuweReeks();
 }
 
 void FrmTallimore2::VolgendeOefn()
 {
-    control("imgInstellen")->setEnabled(false);
-    verdictWissen();
-    control<Label>("lblControle").foreColor(kleur::donkergroen);
+    werkbalk().instellen().setEnabled(false);
+    oordeel().wis();
+    oordeel().kleurWoord(kleur::donkergroen);
     zet("lblOpdracht", "");
 
     const kiezen::Vraag vraag = kiezen::VolgendeOefn(niveau());
@@ -205,7 +190,7 @@ void FrmTallimore2::VolgendeOefn()
     zet("txtUitkomst", vraag.uitkomst);
 
     KleurKnoppen();
-    control("imgInstellen")->setEnabled(true);
+    werkbalk().instellen().setEnabled(true);
 }
 
 void FrmTallimore2::KleurKnoppen()
@@ -217,26 +202,19 @@ void FrmTallimore2::KleurKnoppen()
 
 void FrmTallimore2::cmdKeuze_Click(int index)
 {
-    zetAftellen(false);
-    uit("cmdOpnieuw");
-    verhoogAantalOefn();
+    tijd().aftellen(false);
+    uit(reeks().opnieuwKnop());
+    reeks().tel();
     const bool juist = index == JuistePlaats;
-    auto& opdracht = control<Label>("lblOpdracht");
-    if (juist) {
-        toonOordeel(true);
-        ++Juist;
-        zet("lblJuist", QString::number(Juist));
-        opdracht.foreColor(kleur::donkergroen);
-    } else {
-        toonOordeel(false);
-        ++Fout;
-        zet("lblFout", QString::number(Fout));
-        opdracht.foreColor(kleur::rood);
+    oordeel().toon(juist);
+    telling().antwoord(juist);
+    control<Label>("lblOpdracht").foreColor(juist ? kleur::donkergroen : kleur::rood);
+    if (!juist) {
         foutBericht(tekst("txtUitkomst"));
-        verdictWissen();
+        oordeel().wis();
     }
-    volleTijd();
-    toonProcent(Juist, Fout);
+    tijd().volleTijd();
+    BerekenResultaat();
     keuzes(false);
     timer("tmrKleur")->setEnabled(true);
 }
@@ -245,57 +223,51 @@ void FrmTallimore2::tmrKleur_Timer()
 {
     control<Label>("lblOpdracht").foreColor(kleur::donkerblauw);
     timer("tmrKleur")->setEnabled(false);
-    if (reeksKlaar()) {
-        zet("txtOpnieuw", "1");
-        zet("txtStart", "0");
-        zetAftellen(false);
-        eindeReeksBericht();
+    if (reeks().klaar()) {
+        reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Ja);
+        reeksEindigt();
         keuzes(false);
-        aan("cmdOpnieuw");
         return;
     }
     VolgendeOefn();
-    volleTijd();
+    tijd().volleTijd();
     keuzes(true);
-    if (isEen("txtTijd"))
-        zetAftellen(true);
+    tijd().aftellenAlsAan();
 }
 
 void FrmTallimore2::TijdOm()
 {
-    zetAftellen(false);
-    Seconden = 5; // lblTijd keeps its "0" until the next question
-    verhoogAantalOefn();
-    ++Fout;
-    toonProcent(Juist, Fout);
-    zet("lblFout", QString::number(Fout));
+    tijd().aftellen(false);
+    tijd().secondenVol(); // lblTijd keeps its "0" until the next question
+    reeks().tel();
+    telling().antwoord(false);
+    BerekenResultaat();
     control<Label>("lblOpdracht").foreColor(kleur::rood);
     keuzes(false);
-    toonOordeel(false);
+    oordeel().toon(false);
     foutBericht(tekst("txtUitkomst"));
-    verdictWissen();
+    oordeel().wis();
     timer("tmrKleur")->setEnabled(true);
 }
 
 void FrmTallimore2::InstellenOpenen()
 {
     keuzes(false);
-    zet("lblTijd", "5");
-    zet("lblTijd2", "seconden over");
-    uit("cmdStarten");
-    zetAftellen(false);
+    tijd().toonVolleTijd();
+    uit(reeks().starten());
+    tijd().aftellen(false);
     timer("tmrKleur")->setEnabled(false);
-    uit("cmdOpnieuw");
+    uit(reeks().opnieuwKnop());
 }
 
 void FrmTallimore2::InstellenSluiten()
 {
-    aan("cmdStarten");
-    if (tekst("txtOpnieuw") == "1")
-        aan("cmdOpnieuw");
+    aan(reeks().starten());
+    if (reeks().opnieuw() == frame::SeriesControl::Opnieuw::Ja)
+        aan(reeks().opnieuwKnop());
     else
-        uit("cmdOpnieuw");
-    zet("txtStart", "0");
+        uit(reeks().opnieuwKnop());
+    reeks().zetLopend(false);
 }
 
 } // namespace exercises

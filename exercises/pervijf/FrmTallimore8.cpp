@@ -27,10 +27,10 @@ FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
     for (const char* naam : {"txtResultaat", "txtBewerking"})
         add<TextBox>(naam).place(0, 0, 495, 375).hidden();
     zet("txtResultaat", "0");
-    control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
+    reeks().controle().onClick = [this] { cmdControle_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
+    werkbalk().rekenen().onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 void FrmTallimore8::Laden()
@@ -38,7 +38,6 @@ void FrmTallimore8::Laden()
     zet("txtBewerking", "1");
     for (int i = 0; i < 5; ++i)
         zet("lblBewerking", "+", i);
-    zet("lblControle", "");
     VolgendeOefn();
 }
 
@@ -67,28 +66,29 @@ void FrmTallimore8::cmdControle_Click()
     for (int i = 0; i < 5; ++i) {
         const bool juist = tekst("txtAntwoord", i) == vasteAntwoorden[i];
         goed += juist;
-        verhoog(juist ? "lblScoreJuist" : "lblScoreFout");
+        telling().antwoord(juist);
     }
     zet("txtResultaat", QString::number(goed));
-    toonGraad(goed == 5 ? Graad::Uitstekend : goed >= 3 ? Graad::Goed : Graad::Foei);
+    using frame::Graad;
+    oordeel().toonGraad(goed == 5 ? Graad::Uitstekend : goed >= 3 ? Graad::Goed : Graad::Foei);
     antwoorden(false);
-    uit("cmdControle");
-    aan("cmdVolgende");
+    uit(reeks().controle());
+    aan(reeks().volgende());
     BerekenResultaat();
 }
 
 void FrmTallimore8::ControleWissen()
 {
     zet("txtResultaat", "0");
-    verdictWissen();
+    oordeel().wis();
 }
 
 void FrmTallimore8::NiveauVerlagen()
 {
-    if (isEen("txtRekenapp")) {
+    if (rekenapparaatGebruikt()) {
         const int lager = int(leesGetal(Niveau)) - 1;
-        zet("lblNiveau2", QString::number(lager < 0 ? 0 : lager));
-        zet("txtRekenapp", "0");
+        score().toonNiveau(QString::number(lager < 0 ? 0 : lager));
+        rekenapparaatVergeten();
     }
 }
 
@@ -97,35 +97,30 @@ void FrmTallimore8::cmdVolgende_Click()
     antwoorden(true);
     ControleWissen();
     NiveauVerlagen();
-    verhoogAantalOefn();
-    if (!reeksKlaar()) {
-        aan("cmdControle");
-        uit("cmdVolgende");
+    reeks().tel();
+    if (!reeks().klaar()) {
+        aan(reeks().controle());
+        uit(reeks().volgende());
         VolgendeOefn();
     } else {
-        eindeReeksBericht();
-        uit("cmdVolgende");
-        uit("cmdControle");
-        aan("cmdOpnieuw");
+        reeksEindigt();
     }
     geefFocus("txtAntwoord", 0);
 }
 
 void FrmTallimore8::NieuweReeks()
 {
-    zet("txtRekenapp", "0");
-    zetAantalOefn("0");
-    zet("lblScoreJuist", "0");
-    zet("lblScoreFout", "0");
+    rekenapparaatVergeten();
+    reeksBegint();
     VolgendeOefn();
     BerekenResultaat();
 }
 
 void FrmTallimore8::cmdOpnieuw_Click()
 {
-    zetAantalOefn("0");
-    uit("cmdOpnieuw");
-    aan("cmdControle");
+    reeks().nulAantal();
+    uit(reeks().opnieuwKnop());
+    aan(reeks().controle());
     ControleWissen();
     NieuweReeks();
 }
@@ -135,8 +130,8 @@ void FrmTallimore8::InstellenSluiten()
     ControleWissen();
     NieuweReeks();
     antwoorden(true);
-    aan("cmdControle");
-    uit("cmdVolgende");
+    aan(reeks().controle());
+    uit(reeks().volgende());
     geefFocus("txtAntwoord", 0);
 }
 

@@ -24,30 +24,26 @@ FrmTallimore9::FrmTallimore9() : ExerciseWindow(9)
     auto& antwoord = add<Frame>("fraAntwoord").place(2880, 2880, 1815, 1095).caption("");
     addTo<TextBox>(antwoord, "txtAntwoord").centred().place(120, 240, 1575, 615).arial(24, true);
     add<TextBox>("txtResultaat").place(0, 0, 495, 375).hidden();
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdControle").onClick = [this] { Controleren(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Picture>("imgRekenen").onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().controle().onClick = [this] { Controleren(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
+    werkbalk().rekenen().onClick = [this] { calculator::Rekenapparaat2Openen(name()); };
 }
 
 void FrmTallimore9::Laden()
 {
-    zetAftellen(false);
-    Seconden = 30;
-    zet("lblTijd", "30");
-    zet("cmdVolgende", "Starten");
-    zet("lblControle", "");
+    tijd().aftellen(false);
     RekenapparaatTonen();
 }
 
-bool FrmTallimore9::RekenapparaatZichtbaar() const { return control<CheckBox>("chkTijd").isChecked(); }
+bool FrmTallimore9::RekenapparaatZichtbaar() const { return instellingen().tijdKeuze().isChecked(); }
 
-void FrmTallimore9::TijdGekozen() { zet("lblNiveau2", isEen("txtTijd") ? "2" : "1"); }
+void FrmTallimore9::TijdGekozen() { score().toonNiveau(tijd().aan() ? "2" : "1"); }
 
 void FrmTallimore9::LengteGekozen()
 {
     TellersWissen();
-    volleTijd();
+    tijd().volleTijd();
 }
 
 void FrmTallimore9::AntwoordenWissen()
@@ -74,9 +70,10 @@ void FrmTallimore9::AntwoordenUit()
 
 void FrmTallimore9::NiveauVerlagen()
 {
-    if (isEen("txtRekenapp") && leesGetal(tekst("lblNiveau2")) > 1) {
-        zet("lblNiveau2", QString::number(int(leesGetal(tekst("lblNiveau2"))) - 1));
-        zet("txtRekenapp", "0");
+    const double niveau = leesGetal(score().niveau());
+    if (rekenapparaatGebruikt() && niveau > 1) {
+        score().toonNiveau(QString::number(int(niveau) - 1));
+        rekenapparaatVergeten();
     }
 }
 
@@ -89,66 +86,61 @@ void FrmTallimore9::VolgendeOefn()
 
 void FrmTallimore9::Controleren()
 {
-    zetAftellen(false);
-    zet("txtStart", "0");
+    tijd().aftellen(false);
+    reeks().zetLopend(false);
     control("fraAntwoord")->setEnabled(false);
     const bool juist = tekst("txtAntwoord") == vastAntwoord;
-    verhoog(juist ? "lblScoreJuist" : "lblScoreFout");
+    telling().antwoord(juist);
     zet("txtResultaat", juist ? "1" : "0");
-    toonGraad(juist ? Graad::Uitstekend : Graad::Foei);
+    oordeel().toonGraad(juist ? frame::Graad::Uitstekend : frame::Graad::Foei);
     AntwoordenUit();
-    uit("cmdControle");
-    aan("cmdVolgende");
+    uit(reeks().controle());
+    aan(reeks().volgende());
 }
 
 void FrmTallimore9::cmdVolgende_Click()
 {
     zet("txtResultaat", "0");
     control("fraAntwoord")->setEnabled(true);
-    zet("cmdVolgende", "Volgende");
-    volleTijd();
-    verdictWissen();
-    uit("cmdVolgende");
+    reeks().volgende().caption("Volgende");
+    tijd().volleTijd();
+    oordeel().wis();
+    uit(reeks().volgende());
     NiveauVerlagen();
-    verhoogAantalOefn();
-    if (leesGetal(aantalOefn()) != leesGetal(maxAantalOefn()) + 1) {
-        zet("txtStart", "1");
-        aan("cmdControle");
+    reeks().tel();
+    if (!reeks().klaarNaLaatste()) {
+        reeks().zetLopend(true);
+        aan(reeks().controle());
         VolgendeOefn();
-        if (isEen("txtTijd"))
-            zetAftellen(true);
+        tijd().aftellenAlsAan();
         BerekenResultaat();
         return;
     }
-    eindeReeksBericht();
-    aan("cmdOpnieuw");
+    reeksEindigt();
     AntwoordenWissen();
-    zetAftellen(false);
     BerekenResultaat();
 }
 
 void FrmTallimore9::TijdOm()
 {
-    Seconden = 30;
+    tijd().secondenVol();
     Controleren();
 }
 
 void FrmTallimore9::NieuweReeks()
 {
     zet("txtResultaat", "0");
-    verdictWissen();
-    zet("txtRekenapp", "0");
-    zetAantalOefn("0");
-    zet("lblScoreJuist", "0");
-    zet("lblScoreFout", "0");
+    oordeel().wis();
+    rekenapparaatVergeten();
+    reeksBegint();
     BerekenResultaat();
     cmdVolgende_Click();
 }
 
 void FrmTallimore9::cmdOpnieuw_Click()
 {
-    uit("cmdOpnieuw");
-    aan("cmdControle");
+    uit(reeks().opnieuwKnop());
+    aan(reeks().controle());
     NieuweReeks();
 }
 

@@ -4,13 +4,11 @@
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
-#include "shell/SharedValues.h"
 
 #include "platform/core/Window.h"
 #include "platform/numbers/Numbers.h"
 
 using namespace platform;
-namespace gedeeld = shell::SharedValues;
 
 namespace exercises {
 namespace {
@@ -33,9 +31,9 @@ Label& taakregel(Window& w, const char* naam, int x, int y, int breedte, const c
 FrmTallimore1::FrmTallimore1() : ExerciseWindow(1)
 {
     bouwOefening();
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { NieuweReeks(); };
-    control<Picture>("imgRekenen").onClick = [] { calculator::RekenapparaatOpenen(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { NieuweReeks(); };
+    werkbalk().rekenen().onClick = [] { calculator::RekenapparaatOpenen(); };
 }
 
 void FrmTallimore1::bouwOefening()
@@ -82,27 +80,20 @@ void FrmTallimore1::bouwOefening()
 void FrmTallimore1::Laden()
 {
     showWindow();
-    zet("txtAantalOefn", gedeeld::tekst("txtAantalOefn"));
+    reeks().kopieerAantal();
     RekenapparaatTonen();
-    control<Label>("lblControle").caption("").foreColor(kleur::donkergroen);
     control<Label>("lblResultaat").foreColor(kleur::donkerblauw);
-    zet("lblScoreJuist", gedeeld::tekst("txtScoreJuist"));
-    zet("lblScoreFout", gedeeld::tekst("txtScoreFout"));
-    zet("lblScore2", gedeeld::tekst("txtMaxAantalOefn"));
     Geplaatst = 0;
-    if (!reeksKlaar()) {
+    if (!reeks().klaar())
         VolgendeOefn();
-    } else {
-        eindeReeksBericht();
-        uit("cmdVolgende");
-        aan("cmdOpnieuw");
-    }
+    else
+        reeksEindigt();
     BerekenResultaat();
 }
 
 bool FrmTallimore1::RekenapparaatZichtbaar() const
 {
-    return leesGetalStrikt(tekst("txtAantalOefn")).value_or(0) < 4;
+    return leesGetalStrikt(reeks().eigenAantal()).value_or(0) < 4;
 }
 
 void FrmTallimore1::VolgendeOefn()
@@ -124,7 +115,7 @@ void FrmTallimore1::VolgendeOefn()
     const QRect opdracht = twipsOf(*control("lblOpdracht"));
     moveTwips(*control("lblOpdracht3"), opdracht.x() + opdracht.width() + 100, twipsOf(*control("lblOpdracht3")).y());
 
-    verhoogAantalOefn();
+    reeks().tel();
     oefeningGemaakt_ = true;
 }
 
@@ -167,14 +158,14 @@ void FrmTallimore1::Controleren()
                 Gevuld += !tekst("lblBewerking", i).isEmpty();
         }
         if (Gevuld == 7)
-            oordeel(true);
+            beoordeel(true);
         else if (Geplaatst == 7)
-            oordeel(false);
+            beoordeel(false);
     }
     BerekenResultaat();
 }
 
-void FrmTallimore1::oordeel(bool juist)
+void FrmTallimore1::beoordeel(bool juist)
 {
     oordeel_ = juist;
     if (juist) {
@@ -184,10 +175,8 @@ void FrmTallimore1::oordeel(bool juist)
         for (int i = 0; i < 3; ++i)
             control<Label>("lblBewerking", i).backColor(kleur::perzik).foreColor(kleur::donkerblauw).border(false);
     }
-    const char* teller = juist ? "txtScoreJuist" : "txtScoreFout";
-    gedeeld::verhoog(teller);
-    zet(juist ? "lblScoreJuist" : "lblScoreFout", gedeeld::tekst(teller));
-    toonOordeel(juist);
+    telling().antwoord(juist);
+    oordeel().toon(juist);
     if (!juist)
         control<Label>("lblResultaat").foreColor(kleur::rood);
     ToonOplossing();
@@ -197,7 +186,7 @@ void FrmTallimore1::ToonOplossing()
 {
     control("lblAntwoord2")->setVisible(true);
     control("lblAntwoord")->setVisible(true);
-    aan("cmdVolgende");
+    aan(reeks().volgende());
 }
 
 void FrmTallimore1::cmdVolgende_Click()
@@ -208,10 +197,8 @@ void FrmTallimore1::cmdVolgende_Click()
 
 void FrmTallimore1::NieuweReeks()
 {
-    control("fraInstellen")->setVisible(false);
-    gedeeld::zet("txtAantalOefn", "0");
-    gedeeld::zet("txtScoreJuist", "0");
-    gedeeld::zet("txtScoreFout", "0");
+    instellingen().verberg();
+    reeksBegint();
     Windows::close("frmRekenapparaat");
     herbouw();
 }

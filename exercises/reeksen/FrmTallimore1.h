@@ -31,7 +31,7 @@ private:
     // A button dropped on a digit box (cijfer) or an operation box.
     void lblVak_DragDrop(bool cijfer, int index, QWidget& bron);
     void ToonOplossing();
-    void oordeel(bool juist);
+    void beoordeel(bool juist);
 
     int Geplaatst = 0;
     Breuk Waarde;

@@ -32,11 +32,9 @@ FrmTallimore5::FrmTallimore5() : ExerciseWindow(5)
     add<TextBox>("txtAnimGif").place(0, 0, 495, 375).hidden();
     addTimer("tmrAnimGif", 0, false).onTimer = [this] { tmrAnimGif_Timer(); };
 
-    control<Button>("cmdStarten").onClick = [this] { cmdStarten_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    // "Verder" lies mostly over the answer box: the child must be able to click it.
-    control("cmdPauze")->raise();
+    reeks().starten().onClick = [this] { cmdStarten_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
 }
 
 void FrmTallimore5::bouwRij()
@@ -82,12 +80,8 @@ void FrmTallimore5::Laden()
 {
     zet("txtMaxGetal", "20");
     zet("txtBewerking", "1");
-    zet("txtMaxAantalOefn", "10");
-    zet("lblScore2", "10");
-    zetAftellen(false);
-    zet("lblControle", "");
+    tijd().aftellen(false);
     Niveau = "1";
-    zet("lblNiveau2", "1");
     KaterLaden();
     RijVerbergen();
 }
@@ -103,7 +97,7 @@ void FrmTallimore5::Niveau2()
     const int vorig = geheel(Niveau);
     const int niveau = rijtjes::Niveau2(rijtjes::Bewerking(int(*bewerking)), int(*maxGetal), vorig);
     Niveau = QString::number(niveau);
-    zet("lblNiveau2", Niveau);
+    score().toonNiveau(Niveau);
 }
 
 void FrmTallimore5::RijVerbergen()
@@ -123,18 +117,14 @@ void FrmTallimore5::RijTonen()
 void FrmTallimore5::VolgendeOefn()
 {
     zet("lblGetal4", "?");
-    if (reeksKlaar()) {
-        zet("txtOpnieuw", "1");
-        zet("txtStart", "0");
-        zetAftellen(false);
+    if (reeks().klaar()) {
+        reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Ja);
         control("txtAntwoord")->setEnabled(false);
-        eindeReeksBericht();
-        uit("cmdVolgende");
-        aan("cmdOpnieuw");
-        verdictWissen();
+        reeksEindigt();
+        oordeel().wis();
         return;
     }
-    verhoogAantalOefn();
+    reeks().tel();
     const auto bewerking = rijtjes::Bewerking(geheel(tekst("txtBewerking")));
     const rijtjes::Rij rij = rijtjes::VolgendeOefn(bewerking, geheel(tekst("txtMaxGetal")));
     for (int i = 0; i < 5; ++i)
@@ -146,10 +136,10 @@ void FrmTallimore5::VolgendeOefn()
 
 void FrmTallimore5::cmdStarten_Click()
 {
-    zet("txtStart", "1");
+    reeks().zetLopend(true);
     control("txtAntwoord")->setEnabled(true);
-    uit("cmdStarten");
-    aan("cmdVolgende");
+    uit(reeks().starten());
+    aan(reeks().volgende());
     RijTonen();
     NieuweReeks();
     zet("txtAntwoord", "");
@@ -158,17 +148,9 @@ void FrmTallimore5::cmdStarten_Click()
 
 void FrmTallimore5::NieuweReeks()
 {
-    zet("txtStart", "1");
-    zetAantalOefn("0");
-    zet("txtOpnieuw", "0");
-    volleTijd();
-    Procent = 0;
-    Juist = 0;
-    zet("lblJuist", "0");
-    Fout = 0;
-    zet("lblFout", "0");
-    zet("lblNiveau", "0 %");
-    zet("lblTijd2", "seconden over");
+    reeksBegint();
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
+    tijd().begin();
     TijdInstellen();
     VolgendeOefn();
 }
@@ -176,9 +158,9 @@ void FrmTallimore5::NieuweReeks()
 void FrmTallimore5::cmdOpnieuw_Click()
 {
     control("txtAntwoord")->setEnabled(true);
-    zet("txtOpnieuw", "0");
-    uit("cmdOpnieuw");
-    aan("cmdVolgende");
+    reeks().zetOpnieuw(frame::SeriesControl::Opnieuw::Nee);
+    uit(reeks().opnieuwKnop());
+    aan(reeks().volgende());
     NieuweReeks();
     RijTonen();
     // The button that had the focus is gone: typing goes on in the answer box.
@@ -187,21 +169,21 @@ void FrmTallimore5::cmdOpnieuw_Click()
 
 void FrmTallimore5::InstellenOpenen()
 {
-    zetAftellen(false);
+    tijd().aftellen(false);
     control("txtAntwoord")->setEnabled(false);
-    uit("cmdOpnieuw");
-    uit("cmdVolgende");
+    uit(reeks().opnieuwKnop());
+    uit(reeks().volgende());
 }
 
 void FrmTallimore5::InstellenSluiten()
 {
-    if (tekst("txtOpnieuw") == "1")
-        aan("cmdOpnieuw");
+    if (reeks().opnieuw() == frame::SeriesControl::Opnieuw::Ja)
+        aan(reeks().opnieuwKnop());
     else
-        uit("cmdOpnieuw");
+        uit(reeks().opnieuwKnop());
     RijVerbergen();
-    aan("cmdStarten");
-    zet("txtStart", "0");
+    aan(reeks().starten());
+    reeks().zetLopend(false);
 }
 
 // --- answers ----------------------------------------------------------------------
@@ -209,60 +191,54 @@ void FrmTallimore5::InstellenSluiten()
 void FrmTallimore5::foutTonen()
 {
     foutBericht(tekst("txtUitkomst"));
-    verdictWissen();
+    oordeel().wis();
 }
 
 void FrmTallimore5::cmdVolgende_Click()
 {
     // No time-out while the answer is judged or its message is open.
-    zetAftellen(false);
-    if (tekst("txtAntwoord") == tekst("txtGetal4")) {
-        toonOordeel(true);
-        ++Juist;
-        zet("lblJuist", QString::number(Juist));
-    } else {
-        toonOordeel(false);
-        ++Fout;
-        zet("lblFout", QString::number(Fout));
+    tijd().aftellen(false);
+    const bool juist = tekst("txtAntwoord") == tekst("txtGetal4");
+    oordeel().toon(juist);
+    telling().antwoord(juist);
+    if (!juist)
         foutTonen();
-    }
-    volleTijd();
-    toonProcent(Juist, Fout);
+    tijd().volleTijd();
+    BerekenResultaat();
     zet("txtAntwoord", "");
     geefFocus("txtAntwoord");
     VolgendeOefn();
-    if (tekst("txtStart") == "1" && isEen("txtTijd"))
-        zetAftellen(true);
+    if (reeks().loopt())
+        tijd().aftellenAlsAan();
 }
 
 void FrmTallimore5::TijdOm()
 {
-    zetAftellen(false);
-    Seconden = 5;
-    ++Fout;
-    toonProcent(Juist, Fout);
-    zet("lblFout", QString::number(Fout));
-    toonOordeel(false);
+    tijd().aftellen(false);
+    tijd().secondenVol();
+    telling().antwoord(false);
+    BerekenResultaat();
+    oordeel().toon(false);
     foutTonen();
     zet("txtAntwoord", "");
     VolgendeOefn();
     // No countdown behind a series that ended.
-    if (tekst("txtStart") == "1" && isEen("txtTijd")) {
-        zet("lblTijd", "5");
-        zetAftellen(true);
+    if (reeks().loopt() && tijd().aan()) {
+        tijd().toonSeconden();
+        tijd().aftellen(true);
     }
 }
 
 void FrmTallimore5::InvoerBevriezen()
 {
     control("txtAntwoord")->setEnabled(false);
-    uit("cmdVolgende");
+    uit(reeks().volgende());
 }
 
 void FrmTallimore5::InvoerVrijgeven()
 {
     control("txtAntwoord")->setEnabled(true);
-    aan("cmdVolgende");
+    aan(reeks().volgende());
     geefFocus("txtAntwoord");
 }
 

@@ -24,46 +24,41 @@ FrmTallimore7::FrmTallimore7() : ExerciseWindow(7)
     zet("txtResultaat", "0");
     zet("txtBewerking", "1");
     zet("txtGemengd", "0");
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { cmdOpnieuw_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().controle().onClick = [this] { cmdControle_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
 }
 
 void FrmTallimore7::Laden()
 {
     control<TextBox>("txtAntwoord").value("").foreColor(kleur::wit);
-    zet("cmdVolgende", "Starten");
-    Seconden = 5;
-    zetAftellen(false);
-    zet("lblControle", "");
+    tijd().aftellen(false);
 }
 
 void FrmTallimore7::TijdInstellen()
 {
-    volleTijd();
+    tijd().volleTijd();
     ExerciseWindow::TijdInstellen();
 }
 
 void FrmTallimore7::cmdVolgende_Click()
 {
-    const bool start = tekst("cmdVolgende") == "Starten";
-    zet("txtStart", "1");
-    zet("cmdVolgende", "Volgende");
+    Button& volgende = reeks().volgende();
+    const bool start = volgende.caption() == "Starten";
+    reeks().zetLopend(true);
+    volgende.caption("Volgende");
     zet("txtResultaat", "0");
     control<TextBox>("txtAntwoord").foreColor(kleur::wit);
-    verdictWissen();
+    oordeel().wis();
     if (!start)
-        verhoogAantalOefn();
-    if (!reeksKlaar()) {
+        reeks().tel();
+    if (!reeks().klaar()) {
         VolgendeOefn();
         BerekenResultaat();
         TijdInstellen();
         return;
     }
-    eindeReeksBericht();
-    uit("cmdVolgende");
-    aan("cmdOpnieuw");
-    zet("txtStart", "0");
+    reeksEindigt();
     BerekenResultaat();
 }
 
@@ -72,24 +67,24 @@ void FrmTallimore7::VolgendeOefn()
     zet("lblOpdracht", vasteOpgave);
     zet("txtResultaat", vastAntwoord);
     zet("txtAntwoord", "");
-    aan("cmdControle");
-    uit("cmdVolgende");
+    aan(reeks().controle());
+    uit(reeks().volgende());
     control("fraCijfers")->setEnabled(true);
 }
 
 void FrmTallimore7::antwoordAfsluiten()
 {
-    uit("cmdControle");
-    aan("cmdVolgende");
+    uit(reeks().controle());
+    aan(reeks().volgende());
     control("fraCijfers")->setEnabled(false);
 }
 
 void FrmTallimore7::cmdControle_Click()
 {
-    zetAftellen(false);
+    tijd().aftellen(false);
     const bool juist = tekst("txtAntwoord") == tekst("txtResultaat");
-    verhoog(juist ? "lblScoreJuist" : "lblScoreFout");
-    toonOordeel(juist, false);
+    telling().antwoord(juist);
+    oordeel().toon(juist, false);
     auto& antwoord = control<TextBox>("txtAntwoord");
     if (juist) {
         antwoord.foreColor(kleur::groen);
@@ -102,39 +97,36 @@ void FrmTallimore7::cmdControle_Click()
 
 void FrmTallimore7::TijdOm()
 {
-    Seconden = 5;
-    toonOordeel(false, false);
-    verhoog("lblScoreFout");
+    tijd().secondenVol();
+    oordeel().toon(false, false);
+    telling().antwoord(false);
     control<TextBox>("txtAntwoord").value(tekst("txtResultaat")).foreColor(kleur::rood);
     antwoordAfsluiten();
-    zetAftellen(false);
+    tijd().aftellen(false);
 }
 
 void FrmTallimore7::NieuweReeks()
 {
-    zet("txtStart", "1");
+    reeksBegint();
     zet("txtResultaat", "0");
-    verdictWissen();
-    zetAantalOefn("0");
-    zet("lblScoreJuist", "0");
-    zet("lblScoreFout", "0");
+    oordeel().wis();
     VolgendeOefn();
     BerekenResultaat();
 }
 
 void FrmTallimore7::cmdOpnieuw_Click()
 {
-    uit("cmdOpnieuw");
-    aan("cmdControle");
+    uit(reeks().opnieuwKnop());
+    aan(reeks().controle());
     NieuweReeks();
     TijdInstellen();
 }
 
-void FrmTallimore7::InstellenOpenen() { zetAftellen(false); }
+void FrmTallimore7::InstellenOpenen() { tijd().aftellen(false); }
 
 void FrmTallimore7::InstellenSluiten()
 {
-    zet("cmdVolgende", "Volgende");
+    reeks().volgende().caption("Volgende");
     NieuweReeks();
     TijdInstellen();
 }

@@ -1,12 +1,10 @@
 #include "exercises/wisselen/FrmTallimore4.h"
 
 #include "shell/Kleuren.h"
-#include "shell/SharedValues.h"
 
 #include "platform/numbers/Numbers.h"
 
 using namespace platform;
-namespace gedeeld = shell::SharedValues;
 
 namespace exercises {
 namespace {
@@ -44,9 +42,9 @@ Label& tekstLabel(Window& w, const char* naam, int x, int y, int breedte, int ho
 FrmTallimore4::FrmTallimore4() : ExerciseWindow(4)
 {
     bouwOefening();
-    control<Button>("cmdControle").onClick = [this] { cmdControle_Click(); };
-    control<Button>("cmdVolgende").onClick = [this] { cmdVolgende_Click(); };
-    control<Button>("cmdOpnieuw").onClick = [this] { NieuweReeks(); };
+    reeks().controle().onClick = [this] { cmdControle_Click(); };
+    reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
+    reeks().opnieuwKnop().onClick = [this] { NieuweReeks(); };
 }
 
 void FrmTallimore4::bouwOefening()
@@ -104,12 +102,8 @@ void FrmTallimore4::bouwOefening()
 
 void FrmTallimore4::Laden()
 {
-    uit("cmdVolgende");
-    aan("cmdControle");
-    control<Label>("lblControle").caption("").foreColor(kleur::donkergroen);
-    zet("lblScoreJuist", gedeeld::tekst("txtScoreJuist"));
-    zet("lblScoreFout", gedeeld::tekst("txtScoreFout"));
-    zet("lblScore2", gedeeld::tekst("txtMaxAantalOefn"));
+    uit(reeks().volgende());
+    aan(reeks().controle());
     BerekenResultaat();
     VolgendeOefn();
 }
@@ -127,7 +121,7 @@ void FrmTallimore4::VolgendeOefn()
     const QRect opdracht = twipsOf(*control("lblOpdracht"));
     moveTwips(*control("lblOpdracht3"), opdracht.x() + opdracht.width() + 100, twipsOf(*control("lblOpdracht3")).y());
 
-    verhoogAantalOefn();
+    reeks().tel();
     GetallenPlaatsen(p);
     Tussentotalen();
 }
@@ -215,35 +209,28 @@ void FrmTallimore4::cmdBewerking_Click(int plaats)
 void FrmTallimore4::cmdControle_Click()
 {
     const bool juist = stand_.verschil == Breuk(0);
-    const char* teller = juist ? "txtScoreJuist" : "txtScoreFout";
-    gedeeld::verhoog(teller);
-    zet(juist ? "lblScoreJuist" : "lblScoreFout", gedeeld::tekst(teller));
-    toonOordeel(juist);
+    telling().antwoord(juist);
+    oordeel().toon(juist);
     control("lblAntwoord")->setVisible(true);
     control("lblAntwoord2")->setVisible(true);
-    uit("cmdControle");
-    aan("cmdVolgende");
+    uit(reeks().controle());
+    aan(reeks().volgende());
     BerekenResultaat();
 }
 
 void FrmTallimore4::cmdVolgende_Click()
 {
-    if (!reeksKlaar()) {
+    if (!reeks().klaar()) {
         herbouw();
         return;
     }
-    eindeReeksBericht();
-    uit("cmdVolgende");
-    uit("cmdControle");
-    aan("cmdOpnieuw");
+    reeksEindigt();
 }
 
 void FrmTallimore4::NieuweReeks()
 {
-    control("fraInstellen")->setVisible(false);
-    gedeeld::zet("txtAantalOefn", "0");
-    gedeeld::zet("txtScoreJuist", "0");
-    gedeeld::zet("txtScoreFout", "0");
+    instellingen().verberg();
+    reeksBegint();
     herbouw();
 }
 

@@ -1,9 +1,11 @@
 // The two calculator windows: their keys and sounds, and the hand-over to
-// and from the exercise windows that open them. The exercise windows are
-// stood in for by small windows with just the controls the calculators use.
+// and from the exercise windows that open them. Exercise window 1 is stood
+// in for by a small window with the controls its calculator reads; windows
+// 6, 8 and 9 by the frame without an exercise.
 #include "tests/support/Harness.h"
 
 #include "calculator/Overdracht.h"
+#include "frame/ExerciseWindow.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Clock.h"
 #include "platform/core/Controls.h"
@@ -35,26 +37,16 @@ public:
     }
 };
 
-// Exercise windows 6 and 8: the mark that the calculator was used.
-class NepOefening : public platform::Window {
+// Exercise windows 6, 8 and 9: the frame alone, without an exercise; the
+// calculator speaks to its opener through the frame.
+class KaleOefening : public frame::ExerciseWindow {
 public:
-    explicit NepOefening(const QString& naam) : Window(naam) { add<platform::TextBox>("txtRekenapp").value("0").hidden(); }
-};
+    explicit KaleOefening(int nummer) : ExerciseWindow(nummer) {}
 
-// Exercise window 9 adds its countdown, its pyramid flag, its time-limit
-// flag and its help pause's "Verder".
-class NepPiramide : public NepOefening {
-public:
-    NepPiramide() : NepOefening("frmTallimore9")
-    {
-        add<platform::TextBox>("txtStart").value("1").hidden();
-        add<platform::TextBox>("txtTijd").value("1").hidden();
-        add<platform::Button>("cmdPauze").caption("Verder").hidden();
-        tmrTijd = &addTimer("tmrTijd", 1000, false);
-        tmrTijd->onTimer = [this] { --Seconden; };
-    }
-    platform::Timer* tmrTijd;
-    int Seconden = 30;
+protected:
+    void Laden() override {}
+    void VolgendeOefn() override {}
+    void NieuweReeks() override {}
 };
 
 QByteArray geluidsbestand(const char* naam)
@@ -69,16 +61,15 @@ struct RekenapparaatTest : ::testing::Test {
     void SetUp() override
     {
         Windows::registerWindow("frmTallimore1", [] { return new NepReeksen; });
-        for (const char* naam : {"frmTallimore6", "frmTallimore8"})
-            Windows::registerWindow(naam, [naam] { return new NepOefening(naam); });
-        Windows::registerWindow("frmTallimore9", [] { return new NepPiramide; });
+        for (int n : {6, 8, 9})
+            Windows::registerWindow(QStringLiteral("frmTallimore%1").arg(n), [n] { return new KaleOefening(n); });
         Windows::close("frmIntro");
         program.advance(0);
     }
 
     // The opener on screen, as when its calculator icon is clicked.
     platform::Window& opener(const QString& naam) { return Windows::open(naam); }
-    NepPiramide& piramide() { return dynamic_cast<NepPiramide&>(opener("frmTallimore9")); }
+    KaleOefening& piramide() { return dynamic_cast<KaleOefening&>(opener("frmTallimore9")); }
     QString rekenapp(const QString& naam) { return program.text(naam, "txtRekenapp"); }
 
     // Clicks keys written as in "12 + 3 =", "W" for "Wissen".
@@ -313,31 +304,31 @@ TEST_F(RekenapparaatTest, WindowNinesCountdownGoesOnOnlyWhereTheOpeningStoppedAR
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);
-        NepPiramide& w9 = piramide();
+        KaleOefening& w9 = piramide();
         w9.control<platform::TextBox>("txtStart").setText(g.txtStart);
         w9.control<platform::TextBox>("txtTijd").setText(g.txtTijd);
         w9.control("cmdPauze")->setVisible(g.pauze);
-        w9.tmrTijd->setEnabled(g.liep);
-        w9.Seconden = 17;
+        w9.timer("tmrTijd")->setEnabled(g.liep);
+        const int over = w9.tijd().seconden();
 
         calculator::Rekenapparaat2Openen("frmTallimore9");
         EXPECT_FALSE(program.timerRunning("frmTallimore9", "tmrTijd"));
         program.advance(60000);
-        EXPECT_EQ(w9.Seconden, 17) << "no tick while the calculator is open";
+        EXPECT_EQ(w9.tijd().seconden(), over) << "no tick while the calculator is open";
         program.click(reken2, "cmdSluiten");
         EXPECT_TRUE(program.shown("frmTallimore9"));
         EXPECT_EQ(program.timerRunning("frmTallimore9", "tmrTijd"), g.daarna);
         program.advance(1000);
-        EXPECT_EQ(w9.Seconden, g.daarna ? 16 : 17);
-        w9.tmrTijd->setEnabled(false);
+        EXPECT_EQ(w9.tijd().seconden(), g.daarna ? over - 1 : over);
+        w9.timer("tmrTijd")->setEnabled(false);
     }
 }
 
 TEST_F(RekenapparaatTest, BetweenPyramidsTheCountdownIsLeftAlone)
 {
-    NepPiramide& w9 = piramide();
+    KaleOefening& w9 = piramide();
     w9.control<platform::TextBox>("txtStart").setText("0");
-    w9.tmrTijd->setEnabled(true);
+    w9.timer("tmrTijd")->setEnabled(true);
     calculator::Rekenapparaat2Openen("frmTallimore9");
     EXPECT_TRUE(program.timerRunning("frmTallimore9", "tmrTijd"));
     program.click(reken2, "cmdSluiten");

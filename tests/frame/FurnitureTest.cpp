@@ -12,6 +12,16 @@ using namespace oefenvenster;
 
 namespace {
 
+// A window's count set to these numbers of right and wrong answers.
+void tellen(frame::ExerciseWindow& venster, int juist, int fout)
+{
+    venster.telling().nul();
+    for (int k = 0; k < juist; ++k)
+        venster.telling().antwoord(true);
+    for (int k = 0; k < fout; ++k)
+        venster.telling().antwoord(false);
+}
+
 struct Opening {
     int venster;
     const char* caption;
@@ -126,8 +136,7 @@ TEST_F(Percentage, IsTheWholePartInWholeNumbersInBothStyles)
         {0, 0, "0 %"}, {29, 21, "58 %"}, {2, 1, "66 %"}, {1, 2, "33 %"}, {9, 1, "90 %"}, {0, 4, "0 %"}, {3, 0, "100 %"},
     };
     for (const auto& g : gevallen) {
-        program.as<platform::Label>(w, "lblScoreJuist").setText(QString::number(g.j));
-        program.as<platform::Label>(w, "lblScoreFout").setText(QString::number(g.f));
+        tellen(*venster, g.j, g.f);
         venster->BerekenResultaat();
         EXPECT_EQ(tekst("lblNiveau"), g.tekst) << g.j << "/" << g.f;
     }
@@ -139,8 +148,7 @@ TEST_F(Percentage, IsTheWholePartInWholeNumbersInBothStyles)
     start(2);
     EXPECT_EQ(tekst("lblNiveau"), "0%");
     auto* twee = dynamic_cast<frame::ExerciseWindow*>(program.window(w));
-    twee->Juist = 28;
-    twee->Fout = 21;
+    tellen(*twee, 28, 21);
     beantwoord(2, true);
     EXPECT_EQ(tekst("lblNiveau"), "58%");
 }
