@@ -115,9 +115,8 @@ TEST_F(Sluiten, TheCloseIconWritesTheWindowsRowAndBringsTheMenuBack)
         EXPECT_FALSE(program.exists(w));
         EXPECT_TRUE(program.shown("frmMenu"));
         auto cel = [&](int c) { return program.text("frmScore", QStringLiteral("txt%1").arg(c)); };
-        const bool delen = r.venster == 8;
-        EXPECT_EQ(cel(r.juist), delen ? "5" : "1") << r.venster;
-        EXPECT_EQ(cel(r.fout), delen ? "5" : "1") << r.venster;
+        EXPECT_EQ(cel(r.juist), QString::number(delen(r.venster))) << r.venster;
+        EXPECT_EQ(cel(r.fout), QString::number(delen(r.venster))) << r.venster;
         if (r.niveau) {
             EXPECT_EQ(cel(r.niveau), level) << r.venster;
         }

@@ -11,7 +11,7 @@ namespace {
 struct Reeks : Venster, ::testing::WithParamInterface<int> {};
 
 // The right-answer count after a series, where a graded window counts parts.
-int juistNa(int n, int exercises) { return n == 8 ? 5 * exercises : exercises; }
+int juistNa(int n, int exercises) { return delen(n) * exercises; }
 
 using LengteNegenTest = Venster;
 using ReeksenTest = Venster;
@@ -32,7 +32,7 @@ TEST_P(Reeks, TenExercisesThenTheEndMessageAndAgain)
     const QString juistLabel = n == 2 || n == 5 ? "lblJuist" : "lblScoreJuist";
     const QString foutLabel = n == 2 || n == 5 ? "lblFout" : "lblScoreFout";
     EXPECT_EQ(tekst(juistLabel), QString::number(juistNa(n, 9)));
-    EXPECT_EQ(tekst(foutLabel), n == 8 ? "5" : "1");
+    EXPECT_EQ(tekst(foutLabel), QString::number(delen(n)));
     EXPECT_EQ(tekst("lblNiveau"), n == 2 || n == 5 ? "90%" : "90 %");
     ASSERT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
     if (program.window(w)->control("cmdVolgende")) {
