@@ -49,6 +49,11 @@ FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
         vak.onKeyUp = [this, i](int toets) { txtAntwoord_KeyUp(i, toets); };
         rijtekst(add<Label>("lblOplossing", i).place(2280, 8520 + 240 * i, 375, 255)).caption("00").hidden();
     }
+    // The numbers are only shown: when the check disables the answer boxes
+    // the focus must not land on one and mark its text.
+    for (const char* naam : {"txtGetal1", "txtGetal2"})
+        for (int i = 0; i < rijen; ++i)
+            control(naam, i)->setFocusPolicy(Qt::NoFocus);
     std::vector<QWidget*> volgorde;
     for (int i = 0; i < rijen; ++i)
         volgorde.push_back(&antwoord(i));
