@@ -49,8 +49,10 @@ FrmTallimore9::FrmTallimore9() : ExerciseWindow(9)
 
     for (int n = 1; n <= blokken; ++n) {
         const frame::Plaats p = blokPlaatsen[n - 1];
-        add<Button>(blokNaam(n)).place(p.x, p.y, 855, 855).arial(27.75, true).face(kleur::helgeel).caption("?")
-            .onClick = [this, n] { cmdGetal_Click(n); };
+        // Black in every state: the given blocks are disabled, and their
+        // numbers are the ones the child must read.
+        add<Button>(blokNaam(n)).place(p.x, p.y, 855, 855).arial(27.75, true).face(kleur::helgeel)
+            .foreColor(Qt::black).caption("?").onClick = [this, n] { cmdGetal_Click(n); };
         add<TextBox>(oplossingNaam(n)).place(0, 0, 495, 375).value("0").hidden();
     }
 
