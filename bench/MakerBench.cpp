@@ -3,7 +3,7 @@
 // and the ":" set reseed from the clock once each. Prints; sets no threshold.
 #include "exercises/pervijf/PerVijf.h"
 #include "exercises/piramide/Piramide.h"
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 
 #include <chrono>
 #include <cstdio>

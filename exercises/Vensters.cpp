@@ -8,6 +8,17 @@
 #include "exercises/rijtjes/FrmTallimore5.h"
 #include "exercises/toetsen/FrmTallimore7.h"
 #include "exercises/wisselen/FrmTallimore4.h"
+#include "exercises/figuurtjes/Rij.h"
+#include "exercises/invullen/Rij.h"
+#include "exercises/kiezen/Rij.h"
+#include "exercises/pervijf/Rij.h"
+#include "exercises/piramide/Rij.h"
+#include "exercises/reeksen/Rij.h"
+#include "exercises/rijtjes/Rij.h"
+#include "exercises/toetsen/Rij.h"
+#include "exercises/wisselen/Rij.h"
+
+#include <array>
 
 namespace exercises {
 
@@ -23,6 +34,14 @@ void registerWindows()
     Windows::registerWindow<FrmTallimore7>();
     Windows::registerWindow<FrmTallimore8>();
     Windows::registerWindow<FrmTallimore9>();
+}
+
+const frame::Configuratie& rij(int nummer)
+{
+    using Rij = const frame::Configuratie& (*)();
+    static constexpr std::array<Rij, 9> rijen{reeksen::rij, kiezen::rij,  figuurtjes::rij, wisselen::rij, rijtjes::rij,
+                                             invullen::rij, toetsen::rij, pervijf::rij,    piramide::rij};
+    return rijen.at(nummer - 1)();
 }
 
 } // namespace exercises

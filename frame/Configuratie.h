@@ -1,7 +1,11 @@
 #pragma once
 // What sets the nine exercise windows apart, as plain data: one row per
-// window. The frame builds a window's furniture from its row; the window's
-// own class adds the exercise and its steps.
+// window, written beside its window in the exercise's folder with designated
+// initializers, so that a row names only what differs from the defaults
+// here. The frame builds a window's furniture from its row; the window's own
+// class adds the exercise and its steps.
+#include "shell/Kleuren.h"
+
 #include <QColor>
 #include <optional>
 #include <vector>
@@ -17,7 +21,7 @@ struct Rechthoek {
 };
 
 struct Beeld {
-    const char* bestand;
+    const char* bestand = nullptr;
     Rechthoek plaats;
 };
 
@@ -27,23 +31,24 @@ struct Optie {
     const char* naam;
     const char* caption;
     int x, y, breedte;
-    bool gekozen; // checked when the window opens
+    bool gekozen = false; // checked when the window opens
 };
 
+// A settings frame: its top and height; all are 3735 wide at x 360.
 struct Kader {
     const char* naam;
     const char* caption;
     int y, hoogte;
-    std::vector<Optie> opties;
+    std::vector<Optie> opties = {};
 };
 
 struct SerieKnop {
     const char* naam;
     const char* caption;
-    std::optional<QColor> kleur; // none: a plain grey button
+    std::optional<QColor> kleur = {}; // none: a plain grey button
     Rechthoek plaats;
-    bool standaard; // the default button that Enter presses
-    bool zichtbaar, ingeschakeld;
+    bool standaard = false; // the default button that Enter presses
+    bool zichtbaar = false, ingeschakeld = false;
     double punten = 18;
     bool vet = false;
 };
@@ -53,65 +58,90 @@ struct ScoreRegel {
     Plaats caption, waarde;
 };
 
+// The level: its caption and value, the value's design text and size.
+struct NiveauRegel {
+    Plaats caption, waarde;
+    const char* begin;
+    double punten = 24;
+};
+
+// The building blocks that several rows share.
+namespace rij {
+
+inline const char* const metSpatie = " kies het aantal oefeningen";
+inline const char* const zonderSpatie = "kies het aantal oefeningen";
+
+// Toolbar icons from left to right.
+inline const std::vector<const char*> gewoneIconen{"imgHelp", "imgMuziek", "imgInstellen", "imgSluiten"};
+inline const std::vector<const char*> metRekenen{"imgHelp", "imgMuziek", "imgRekenen", "imgInstellen",
+                                                 "imgSluiten"};
+
+// The time-limit frame with its check box, checked when the window opens.
+inline Kader tijdKader(const char* naam, int y, int hoogte, const char* caption = "5 seconden")
+{
+    return {naam, "oplossen binnen de tijd ?", y, hoogte, {{"chkTijd", caption, 120, 360, 2295, true}}};
+}
+
+// "Verder" of the help pause, on its spot.
+inline SerieKnop verder(Rechthoek plek) { return {"cmdPauze", "Verder", kleur::roze, plek}; }
+
+} // namespace rij
+
 struct Configuratie {
-    int nummer; // 1..9, also the row on the score board
-    const char* naam;
-    const char* caption;
+    int nummer = 0; // 1..9, also the row on the score board
+    const char* naam = nullptr;
+    const char* caption = nullptr;
 
     Beeld tallimore;
-    std::optional<Beeld> tallimore2;
-    bool hoofdletterBeelden; // asks for "Goed.gif" and "Fout.gif"
-    bool graden;             // loads the five pictures of a graded verdict
-    bool herbouwd;           // closed and opened afresh for every exercise
+    std::optional<Beeld> tallimore2 = {};
+    bool hoofdletterBeelden = false; // asks for "Goed.gif" and "Fout.gif"
+    bool graden = false;             // loads the five pictures of a graded verdict
+    bool herbouwd = false;           // closed and opened afresh for every exercise
 
     // Eyes.
     Plaats ogen;
-    bool pupillenBoven; // the pupils lie over the lids
+    bool pupillenBoven = false; // the pupils lie over the lids
 
     // Toolbar, icons from left to right.
-    std::vector<const char*> iconen;
-    int werkbalkY;
+    std::vector<const char*> iconen = rij::gewoneIconen;
+    int werkbalkY = 7560;
 
-    // Settings: frames from top to bottom; "Sluiten" in the last one, if any.
-    const char* lengteCaption;
-    int opt100X, opt100Breedte;
-    std::vector<Kader> kaders;
-    int sluitenY; // below the top of the last frame; 0 where there is no "Sluiten"
+    // Settings: the series-length frame fraInstellen, then the exercise's own
+    // frames from top to bottom; "Sluiten" in the last one, if any.
+    const char* lengteCaption = rij::metSpatie;
+    int lengteY = 0, lengteHoogte = 855;
+    int opt100X = 2640, opt100Breedte = 975;
+    std::vector<Kader> kaders = {};
+    int sluitenY = 0; // below the top of the last frame; 0 where there is no "Sluiten"
 
     std::vector<SerieKnop> knoppen; // top first where they share a spot
-
-    // Time limit: 0 where the window has none.
-    int seconden;
-    Plaats tijdLabels; // lblTijd3 "je hebt nog", then lblTijd and lblTijd2 beside it
-
-    // Score panel.
-    const char* juistLabel;
-    const char* foutLabel;
-    ScoreRegel juist, fout, resultaat;
-    std::optional<ScoreRegel> niveau;
-    const char* niveauBegin; // design text of lblNiveau2
-    double niveauPunten;
-    ScoreRegel aantal;
-    bool waardenPassen; // count, percentage and length labels size to their text
-    bool procentZonderSpatie; // "58%" instead of "58 %"
-
-    // Verdict.
-    Rechthoek controleBeeld;
-    std::optional<Plaats> controleWoord;
-    int controleWoordBreedte; // centred in this width; 0: sized to its text
-
-    const char* beginProcent = "0 %"; // the percentage as a series begins
     // Frame controls laid over the window's own, in this order, and whether
     // the settings frames lie over them too.
     std::vector<const char*> knoppenBoven = {};
     bool instellingenBoven = false;
-    int procentBreedte = 1335; // lblNiveau, where the labels do not size to their text
+
+    // Time limit: 0 where the window has none.
+    int seconden = 0;
+    Plaats tijdLabels = {}; // lblTijd3 "je hebt nog", then lblTijd and lblTijd2 beside it
+
+    // Score panel.
+    const char* juistLabel = "lblScoreJuist";
+    const char* foutLabel = "lblScoreFout";
+    ScoreRegel juist, fout, resultaat;
+    std::optional<NiveauRegel> niveau = {};
+    ScoreRegel aantal;
+    bool waardenPassen = false;       // count, percentage and length labels size to their text
+    int procentBreedte = 1335;        // lblNiveau, where the labels do not size to their text
+    bool procentZonderSpatie = false; // "58%" instead of "58 %"
+    const char* beginProcent = "0 %"; // the percentage as a series begins
+
+    // Verdict.
+    Rechthoek controleBeeld;
+    std::optional<Plaats> controleWoord = {};
+    int controleWoordBreedte = 0; // centred in this width; 0: sized to its text
 
     bool deeltReeks() const { return herbouwd; } // counts and length live on the menu
     bool heeftTijd() const { return seconden > 0; }
 };
-
-// The row of window `nummer` (1..9).
-const Configuratie& configuratie(int nummer);
 
 } // namespace frame

@@ -12,7 +12,7 @@ using namespace platform;
 
 namespace frame {
 
-ExerciseWindow::ExerciseWindow(int nummer) : Window(configuratie(nummer).naam), c_(configuratie(nummer))
+ExerciseWindow::ExerciseWindow(const Configuratie& rij) : Window(rij.naam), c_(rij)
 {
     setCaption(c_.caption);
     setBackColor(kleur::perzik);

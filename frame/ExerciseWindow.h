@@ -24,7 +24,7 @@ namespace frame {
 
 class ExerciseWindow : public platform::Window, public calculator::Opener {
 public:
-    explicit ExerciseWindow(int nummer);
+    explicit ExerciseWindow(const Configuratie& rij);
     ~ExerciseWindow() override;
 
     // Eyes and pictures, then the window's own load-time steps.

@@ -40,7 +40,7 @@ ScorePanel::ScorePanel(Window& venster, const Configuratie& c) : venster_(venste
     waarde("lblNiveau", c.resultaat.waarde, kleur::donkerrood, "0 %", past, 24, c.procentBreedte);
     waarde("lblScore2", c.aantal.waarde, kleur::donkerrood, "10", past);
     if (c.niveau)
-        waarde("lblNiveau2", c.niveau->waarde, kleur::donkerrood, c.niveauBegin, false, c.niveauPunten);
+        waarde("lblNiveau2", c.niveau->waarde, kleur::donkerrood, c.niveau->begin, false, c.niveau->punten);
 }
 
 Label& ScorePanel::waarde(const char* naam) const { return venster_.control<Label>(naam); }

@@ -14,8 +14,7 @@ SettingsPanel::SettingsPanel(Window& venster, const Configuratie& c) : venster_(
     };
     auto optieStijl = [](auto& optie) { optie.backColor(kleur::grijs).foreColor(kleur::rood).arial(15.75, true); };
 
-    const Kader& lengte = c.kaders.front();
-    Frame& fra = kader(lengte.naam, c.lengteCaption, lengte.y, lengte.hoogte);
+    Frame& fra = kader("fraInstellen", c.lengteCaption, c.lengteY, c.lengteHoogte);
     const struct { const char* naam; int n; int x; int breedte; } lengtes[] = {
         {"opt10", 10, 120, 735}, {"opt20", 20, 960, 735}, {"opt50", 50, 1800, 735},
         {"opt100", 100, c.opt100X, c.opt100Breedte},
@@ -29,8 +28,7 @@ SettingsPanel::SettingsPanel(Window& venster, const Configuratie& c) : venster_(
     }
     venster.control<OptionButton>("opt10").setChecked(true);
 
-    for (size_t k = 1; k < c.kaders.size(); ++k) {
-        const Kader& k_ = c.kaders[k];
+    for (const Kader& k_ : c.kaders) {
         Frame& f = kader(k_.naam, k_.caption, k_.y, k_.hoogte);
         for (const Optie& o : k_.opties) {
             if (QStringLiteral("chkTijd") == o.naam) {
@@ -53,22 +51,30 @@ SettingsPanel::SettingsPanel(Window& venster, const Configuratie& c) : venster_(
     }
 }
 
+std::vector<QWidget*> SettingsPanel::kaders() const
+{
+    std::vector<QWidget*> alle{venster_.control("fraInstellen")};
+    for (const Kader& k : rij_.kaders)
+        alle.push_back(venster_.control(k.naam));
+    return alle;
+}
+
 void SettingsPanel::toon()
 {
-    for (const Kader& k : rij_.kaders)
-        venster_.control(k.naam)->setVisible(true);
+    for (QWidget* k : kaders())
+        k->setVisible(true);
 }
 
 void SettingsPanel::verberg()
 {
-    for (const Kader& k : rij_.kaders)
-        venster_.control(k.naam)->setVisible(false);
+    for (QWidget* k : kaders())
+        k->setVisible(false);
 }
 
 void SettingsPanel::bovenop()
 {
-    for (const Kader& k : rij_.kaders)
-        venster_.control(k.naam)->raise();
+    for (QWidget* k : kaders())
+        k->raise();
 }
 
 CheckBox& SettingsPanel::tijdKeuze() const { return venster_.control<CheckBox>("chkTijd"); }

@@ -7,6 +7,7 @@
 #include "platform/core/Window.h"
 
 #include <functional>
+#include <vector>
 
 namespace frame {
 
@@ -27,6 +28,8 @@ public:
     std::function<void()> sluiten;
 
 private:
+    std::vector<QWidget*> kaders() const; // top to bottom
+
     platform::Window& venster_;
     const Configuratie& rij_;
 };

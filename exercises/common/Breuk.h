@@ -1,6 +1,8 @@
 #pragma once
 // An exact fraction, so that a chain worked from left to right keeps its true
 // value: 7 : 3 X 3 is 7, not 6.999...
+#include "exercises/common/Bewerking.h"
+
 #include <QString>
 #include <compare>
 #include <optional>
@@ -34,8 +36,6 @@ private:
     long long teller_;
     long long noemer_ = 1;
 };
-
-enum class Bewerking { Plus, Min, Maal, Deel };
 
 // l op r, exactly; nullopt for a division by 0.
 std::optional<Breuk> reken(const Breuk& l, Bewerking op, const Breuk& r);

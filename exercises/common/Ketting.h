@@ -4,7 +4,7 @@
 // target. The chain never goes below 0 and every ":" is exact.
 #include "exercises/common/Breuk.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <QString>
@@ -28,7 +28,7 @@ struct Ketting {
 // Reseeds, draws the numbers, reseeds again and chains them: each step draws a
 // free number and a free pool slot, and skips a ":" that does not divide.
 template <std::size_t N>
-Ketting<N> maakKetting(const std::array<Bewerking, N>& pool, QString (*teken)(Bewerking))
+Ketting<N> maakKetting(const std::array<Bewerking, N>& pool)
 {
     Ketting<N> k;
     platform::Randomize();
@@ -67,7 +67,7 @@ Ketting<N> maakKetting(const std::array<Bewerking, N>& pool, QString (*teken)(Be
         case Bewerking::Maal: waarde *= d; break;
         case Bewerking::Deel: waarde /= d; break;
         }
-        k.oplossing += u' ' + teken(bewerking) + u' ' + platform::tekstVan(static_cast<long long>(d));
+        k.oplossing += u' ' + teken(bewerking, u'X') + u' ' + platform::tekstVan(static_cast<long long>(d));
         k.gemerkt[N + plaats] = true;
         k.gemerkt[n - 1] = true;
     }

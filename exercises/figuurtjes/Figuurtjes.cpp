@@ -1,6 +1,6 @@
 #include "exercises/figuurtjes/Figuurtjes.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <cmath>
@@ -33,17 +33,6 @@ int Niveau2(int maxGetal, Bewerking bewerking, int niveau)
 }
 
 bool Zichtbaar(int maxGetal) { return maxGetal > 20; }
-
-QString teken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Plus: return QStringLiteral("+");
-    case Bewerking::Min: return QStringLiteral("-");
-    case Bewerking::Maal: return QStringLiteral("x");
-    case Bewerking::Deel: return QStringLiteral(":");
-    }
-    return {};
-}
 
 Oefening VolgendeOefn(Bewerking bewerking, int maxGetal)
 {

@@ -1,12 +1,11 @@
 #pragma once
 // Exercise 3, FIGUURTJES: a sum of two numbers by operation and maximum.
+#include "exercises/common/Bewerking.h"
+
 #include <QString>
 #include <array>
 
 namespace exercises::figuurtjes {
-
-// The operation options; the values are those of txtBewerking.
-enum class Bewerking { Plus = 1, Min = 2, Maal = 3, Deel = 4 };
 
 struct Maximum {
     int maxGetal;   // txtMaxGetal
@@ -30,8 +29,6 @@ inline constexpr std::array<Maximum, 5> maxima{{
 int Niveau2(int maxGetal, Bewerking bewerking, int niveau);
 // txtZichtbaar: true ("1") when the numbers are shown as digits, above 20.
 bool Zichtbaar(int maxGetal);
-// The sign lblBewerking shows: "+", "-", "x", ":".
-QString teken(Bewerking bewerking);
 
 struct Oefening {
     int Getal1 = 0;    // the first number, also lblGetal1 and lblGetal3

@@ -1,4 +1,5 @@
 #include "exercises/figuurtjes/FrmTallimore3.h"
+#include "exercises/figuurtjes/Rij.h"
 
 #include "exercises/figuurtjes/Figuurtjes.h"
 #include "exercises/figuurtjes/FiguurtjesArt.h"
@@ -17,7 +18,6 @@ using namespace platform;
 namespace exercises {
 namespace {
 
-using figuurtjes::Bewerking;
 
 constexpr int plaatsen = 20; // figure places per number
 constexpr int figuurMaat = 375;
@@ -27,7 +27,7 @@ QString getal(int g) { return tekstVan(static_cast<long long>(g)); }
 
 } // namespace
 
-FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
+FrmTallimore3::FrmTallimore3() : ExerciseWindow(figuurtjes::rij())
 {
     for (const auto& [naam, y, tekst] : {std::tuple{"Label1", 120, "Tik het juiste antwoord met de cijfertoetsen."},
                                          std::tuple{"Label2", 600, "Gebruik daarna de Enter-toets."}})
@@ -80,7 +80,7 @@ FrmTallimore3::FrmTallimore3() : ExerciseWindow(3)
     for (int b = 1; b <= 4; ++b)
         control<OptionButton>(QStringLiteral("opt%1").arg(b)).onClick = [this, b] {
             zet("txtBewerking", QString::number(b));
-            zet("lblBewerking", figuurtjes::teken(Bewerking(b)));
+            zet("lblBewerking", teken(Bewerking(b)));
             Niveau2();
         };
     for (int k = 0; k < int(figuurtjes::maxima.size()); ++k) {

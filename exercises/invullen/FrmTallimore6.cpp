@@ -1,4 +1,5 @@
 #include "exercises/invullen/FrmTallimore6.h"
+#include "exercises/invullen/Rij.h"
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
@@ -16,7 +17,7 @@ const QString vastAntwoord = QStringLiteral("5");
 
 } // namespace
 
-FrmTallimore6::FrmTallimore6() : ExerciseWindow(6)
+FrmTallimore6::FrmTallimore6() : ExerciseWindow(invullen::rij())
 {
     add<Label>("lblOpdracht").transparent().autoSize().at(600, 1200).arial(24, true).caption(vasteOpgave);
     add<TextBox>("txtUitkomst1").centred().place(600, 1920, 1215, 495).arial(18, true)

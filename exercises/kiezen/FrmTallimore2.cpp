@@ -1,4 +1,5 @@
 #include "exercises/kiezen/FrmTallimore2.h"
+#include "exercises/kiezen/Rij.h"
 
 #include "exercises/kiezen/Kiezen.h"
 #include "shell/Kleuren.h"
@@ -54,7 +55,7 @@ int getal(const QString& tekst) { return int(leesGetalStrikt(tekst).value_or(0))
 
 } // namespace
 
-FrmTallimore2::FrmTallimore2() : ExerciseWindow(2)
+FrmTallimore2::FrmTallimore2() : ExerciseWindow(kiezen::rij())
 {
     add<Label>("Label3").transparent().place(360, 120, 7095, 495).arial(18, true).foreColor(kleur::donkerblauw)
         .caption("Klik op de knop met het juiste antwoord.");

@@ -1,4 +1,5 @@
 #include "exercises/pervijf/FrmTallimore8.h"
+#include "exercises/pervijf/Rij.h"
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
@@ -15,22 +16,18 @@ constexpr int toetsOmhoog = 38, toetsOmlaag = 40;
 
 int rijTop(int i) { return 1200 + 720 * i; }
 
-// The operation options: txtBewerking's code is the option's place here plus one.
-struct BewerkingOptie {
-    const char* naam;
-    const char* teken;
-    Bewerking bewerking;
-};
-constexpr std::array<BewerkingOptie, 4> bewerkingen{{
-    {"opt5", "+", Bewerking::Plus},
-    {"opt6", "-", Bewerking::Min},
-    {"opt7", "x", Bewerking::Maal},
-    {"opt8", ":", Bewerking::Deel},
+// The operation options, "+", "-", "x" and ":": txtBewerking's code is the
+// operation's own number.
+constexpr std::array<std::pair<const char*, Bewerking>, 4> opties{{
+    {"opt5", Bewerking::Plus},
+    {"opt6", Bewerking::Min},
+    {"opt7", Bewerking::Maal},
+    {"opt8", Bewerking::Deel},
 }};
 
 } // namespace
 
-FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
+FrmTallimore8::FrmTallimore8() : ExerciseWindow(pervijf::rij())
 {
     // The five rows; every text in Arial 27.75 bold, dark blue.
     auto rijtekst = [](auto& c) -> auto& { return c.arial(27.75, true).foreColor(kleur::marine); };
@@ -70,8 +67,8 @@ FrmTallimore8::FrmTallimore8() : ExerciseWindow(8)
     add<TextBox>("txtBewerking").place(0, 0, 495, 375).value("0").hidden();
     add<TextBox>("txtResultaat").place(0, 0, 495, 375).value("0").hidden();
 
-    for (int k = 0; k < int(bewerkingen.size()); ++k)
-        control<OptionButton>(bewerkingen[k].naam).onClick = [this, k] { bewerking_Click(k); };
+    for (const auto& [optie, b] : opties)
+        control<OptionButton>(optie).onClick = [this, b = b] { bewerking_Click(b); };
     reeks().controle().onClick = [this] { cmdControle_Click(); };
     reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
     reeks().opnieuwKnop().onClick = [this] { cmdOpnieuw_Click(); };
@@ -91,18 +88,17 @@ void FrmTallimore8::Laden()
 std::optional<Bewerking> FrmTallimore8::bewerking() const
 {
     const double code = leesGetal(tekst("txtBewerking"));
-    for (int k = 0; k < int(bewerkingen.size()); ++k)
-        if (code == k + 1)
-            return bewerkingen[k].bewerking;
+    for (Bewerking b : bewerkingen)
+        if (code == int(b))
+            return b;
     return std::nullopt;
 }
 
-void FrmTallimore8::bewerking_Click(int optie)
+void FrmTallimore8::bewerking_Click(Bewerking b)
 {
-    const BewerkingOptie& o = bewerkingen[optie];
-    zet("txtBewerking", QString::number(optie + 1));
+    zet("txtBewerking", QString::number(int(b)));
     for (int i = 0; i < rijen; ++i)
-        zet("lblBewerking", o.teken, i);
+        zet("lblBewerking", teken(b), i);
     Niveau2();
     TellersWissen();
     VolgendeOefn();

@@ -27,7 +27,7 @@ protected:
     bool RekenapparaatZichtbaar() const override { return true; }
 
 private:
-    void bewerking_Click(int optie);
+    void bewerking_Click(Bewerking b);
     void Niveau2();
     void AntwoordenWissen();
     void cmdControle_Click();

@@ -1,6 +1,6 @@
 #include "exercises/pervijf/PerVijf.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <cmath>

@@ -1,7 +1,7 @@
 #pragma once
 // Exercise 8, PER VIJF: sets of five sums of one operation, and the grade of
 // a judged set.
-#include "exercises/common/Breuk.h"
+#include "exercises/common/Bewerking.h"
 #include "frame/Graad.h"
 
 #include <array>

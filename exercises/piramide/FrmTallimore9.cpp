@@ -1,4 +1,5 @@
 #include "exercises/piramide/FrmTallimore9.h"
+#include "exercises/piramide/Rij.h"
 
 #include "calculator/Overdracht.h"
 #include "shell/Kleuren.h"
@@ -41,7 +42,7 @@ const QStringList infoRegels{
 
 } // namespace
 
-FrmTallimore9::FrmTallimore9() : ExerciseWindow(9)
+FrmTallimore9::FrmTallimore9() : ExerciseWindow(piramide::rij())
 {
     add<Label>("Label1").transparent().place(360, 240, 6600, 735).arial(14.25, true)
         .foreColor(kleur::donkerblauw)

@@ -1,6 +1,6 @@
 #include "exercises/piramide/Piramide.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 
 #include <algorithm>
 #include <cmath>

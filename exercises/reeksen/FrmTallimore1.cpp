@@ -1,4 +1,5 @@
 #include "exercises/reeksen/FrmTallimore1.h"
+#include "exercises/reeksen/Rij.h"
 
 #include "exercises/reeksen/Reeksen.h"
 
@@ -28,7 +29,7 @@ Label& taakregel(Window& w, const char* naam, int x, int y, int breedte, const c
 
 } // namespace
 
-FrmTallimore1::FrmTallimore1() : ExerciseWindow(1)
+FrmTallimore1::FrmTallimore1() : ExerciseWindow(reeksen::rij())
 {
     bouwOefening();
     reeks().volgende().onClick = [this] { cmdVolgende_Click(); };
@@ -66,9 +67,9 @@ void FrmTallimore1::bouwOefening()
             .dragsItself();
     taakregel(*this, "Label5", 360, 4080, 6975, "Doe hetzelfde met de bewerkingen");
     for (int i = 0; i < 4; ++i) {
-        const QString teken = reeksen::teken(reeksen::knopBewerkingen[i]);
+        const QString opschrift = exercises::teken(reeksen::knopBewerkingen[i], reeksen::maalteken);
         add<Button>("lblKeuze", i).place(knopX[i], 4680, 735, i == 3 ? 600 : 615).face(lichtgroen)
-            .arial(i >= 2 ? 26.25 : 36).caption(teken).dragsItself();
+            .arial(i >= 2 ? 26.25 : 36).caption(opschrift).dragsItself();
     }
 
     add<Label>("lblAntwoord2").transparent().place(360, 6840, 4095, 495).arial(18, true)
@@ -144,7 +145,7 @@ void FrmTallimore1::Controleren()
     for (int i = 0; i < 4; ++i)
         cijfers[i] = int(leesGetal(tekst("lblCijfer", i)));
     for (int i = 0; i < 3; ++i)
-        bewerkingen[i] = reeksen::bewerkingVan(tekst("lblBewerking", i));
+        bewerkingen[i] = bewerkingVan(tekst("lblBewerking", i), reeksen::maalteken);
     // Exactly: a chain that reaches its target through a fraction is right.
     Waarde = reeksen::Uitrekenen(cijfers, bewerkingen);
     zet("lblResultaat", tekstVan(Waarde));

@@ -1,48 +1,22 @@
 #include "exercises/reeksen/Reeksen.h"
 
 #include "exercises/common/Ketting.h"
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace exercises::reeksen {
-namespace {
-
-const QString plus = QStringLiteral("+"), min = QStringLiteral("-"), maal = QStringLiteral("X"),
-              deel = QStringLiteral(":");
-
-} // namespace
-
 Oefening VolgendeOefn()
 {
-    const auto ketting = maakKetting(knopBewerkingen, teken);
+    const auto ketting = maakKetting(knopBewerkingen);
     Oefening o;
     o.cijfers = ketting.getallen;
     o.gemerkt = ketting.gemerkt;
     o.opdracht = ketting.opdracht;
     o.oplossing = ketting.oplossing;
     return o;
-}
-
-QString teken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Plus: return plus;
-    case Bewerking::Min: return min;
-    case Bewerking::Maal: return maal;
-    case Bewerking::Deel: return deel;
-    }
-    return {};
-}
-
-std::optional<Bewerking> bewerkingVan(const QString& caption)
-{
-    for (Bewerking b : knopBewerkingen)
-        if (caption == teken(b))
-            return b;
-    return std::nullopt;
 }
 
 Breuk Uitrekenen(const std::array<int, 4>& cijfers,

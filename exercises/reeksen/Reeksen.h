@@ -30,10 +30,8 @@ struct Oefening {
 // again and builds the chain from them.
 Oefening VolgendeOefn();
 
-// Caption of an operation button or box: "+", "-", "X", ":".
-QString teken(Bewerking bewerking);
-// The operation an operation box shows; nullopt for an empty box.
-std::optional<Bewerking> bewerkingVan(const QString& caption);
+// The operation buttons and boxes write x as "X".
+inline constexpr char16_t maalteken = u'X';
 
 // The value of the seven boxes from left to right, exactly. `cijfers` are the
 // digit boxes as read (an empty box reads 0); an empty operation box skips

@@ -1,4 +1,5 @@
 #include "exercises/rijtjes/FrmTallimore5.h"
+#include "exercises/rijtjes/Rij.h"
 
 #include "exercises/rijtjes/Rijtjes.h"
 
@@ -23,7 +24,7 @@ int geheel(const QString& tekst) { return static_cast<int>(leesGetalStrikt(tekst
 
 } // namespace
 
-FrmTallimore5::FrmTallimore5() : ExerciseWindow(5)
+FrmTallimore5::FrmTallimore5() : ExerciseWindow(rijtjes::rij())
 {
     bouwRij();
     bouwOpties();
@@ -95,7 +96,7 @@ void FrmTallimore5::Niveau2()
     if (!bewerking || !maxGetal)
         return;
     const int vorig = geheel(Niveau);
-    const int niveau = rijtjes::Niveau2(rijtjes::Bewerking(int(*bewerking)), int(*maxGetal), vorig);
+    const int niveau = rijtjes::Niveau2(rijtjes::Richting(int(*bewerking)), int(*maxGetal), vorig);
     Niveau = QString::number(niveau);
     score().toonNiveau(Niveau);
 }
@@ -125,8 +126,8 @@ void FrmTallimore5::VolgendeOefn()
         return;
     }
     reeks().tel();
-    const auto bewerking = rijtjes::Bewerking(geheel(tekst("txtBewerking")));
-    const rijtjes::Rij rij = rijtjes::VolgendeOefn(bewerking, geheel(tekst("txtMaxGetal")));
+    const auto richting = rijtjes::Richting(geheel(tekst("txtBewerking")));
+    const rijtjes::Rij rij = rijtjes::VolgendeOefn(richting, geheel(tekst("txtMaxGetal")));
     for (int i = 0; i < 5; ++i)
         zet(rijGetallen[i], tekstVan(static_cast<long long>(rij.getallen[i])));
     zet("txtUitkomst", rij.uitkomst);

@@ -1,6 +1,6 @@
 #include "exercises/rijtjes/Rijtjes.h"
 
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <QStringList>
@@ -26,9 +26,9 @@ Rij metUitkomst(Rij rij)
 
 } // namespace
 
-int Niveau2(Bewerking bewerking, int maxGetal, int niveau)
+int Niveau2(Richting richting, int maxGetal, int niveau)
 {
-    const int kolom = static_cast<int>(bewerking) - 1;
+    const int kolom = static_cast<int>(richting) - 1;
     if (kolom < 0 || kolom > 2)
         return niveau;
     for (const Niveaurij& rij : niveaus)
@@ -55,10 +55,10 @@ Rij RijDalend(int g, int s)
     return metUitkomst(rij);
 }
 
-Rij VolgendeOefn(Bewerking bewerking, int maxGetal)
+Rij VolgendeOefn(Richting richting, int maxGetal)
 {
-    bool stijgend = bewerking != Bewerking::Dalend;
-    if (bewerking == Bewerking::Gemengd)
+    bool stijgend = richting != Richting::Dalend;
+    if (richting == Richting::Gemengd)
         stijgend = geheel(platform::Rnd() * 9 + 1) <= 5;
 
     // Ends: with a maximum of 4 or more, g = 4 or more with s = 1 fits.

@@ -6,8 +6,9 @@
 
 namespace exercises::rijtjes {
 
-// The operation options; the values are those of txtBewerking.
-enum class Bewerking { Stijgend = 1, Dalend = 2, Gemengd = 3 };
+// The direction of the row, as the operation options "+", "-" and "gemengd"
+// choose it; the values are those of txtBewerking.
+enum class Richting { Stijgend = 1, Dalend = 2, Gemengd = 3 };
 
 struct Niveaurij {
     int maxGetal;              // txtMaxGetal
@@ -22,7 +23,7 @@ inline constexpr std::array<Niveaurij, 3> niveaus{{
 }};
 
 // The level of the two settings; `niveau` (the level so far) for any other pair.
-int Niveau2(Bewerking bewerking, int maxGetal, int niveau);
+int Niveau2(Richting richting, int maxGetal, int niveau);
 
 struct Rij {
     // Left to right: lblGetal1, lblGetal2, lblGetal3, txtGetal4 (the missing
@@ -39,6 +40,6 @@ Rij RijDalend(int g, int s);
 
 // Draws one row with numbers up to `maxGetal`. Never reseeds. A maximum
 // below 4 holds no row of five; it is taken as 4.
-Rij VolgendeOefn(Bewerking bewerking, int maxGetal);
+Rij VolgendeOefn(Richting richting, int maxGetal);
 
 } // namespace exercises::rijtjes

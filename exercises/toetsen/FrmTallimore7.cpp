@@ -1,4 +1,5 @@
 #include "exercises/toetsen/FrmTallimore7.h"
+#include "exercises/toetsen/Rij.h"
 
 #include "shell/Kleuren.h"
 
@@ -13,7 +14,7 @@ const QString vastAntwoord = QStringLiteral("5");
 
 } // namespace
 
-FrmTallimore7::FrmTallimore7() : ExerciseWindow(7)
+FrmTallimore7::FrmTallimore7() : ExerciseWindow(toetsen::rij())
 {
     add<Label>("lblOpdracht").transparent().autoSize().at(960, 1800).arial(36, true).foreColor(kleur::wit);
     auto& cijfers = add<Frame>("fraCijfers").place(6000, 960, 2610, 3435).backColor(kleur::marine);

@@ -1,4 +1,5 @@
 #include "exercises/wisselen/FrmTallimore4.h"
+#include "exercises/wisselen/Rij.h"
 
 #include "shell/Kleuren.h"
 
@@ -39,7 +40,7 @@ Label& tekstLabel(Window& w, const char* naam, int x, int y, int breedte, int ho
 
 } // namespace
 
-FrmTallimore4::FrmTallimore4() : ExerciseWindow(4)
+FrmTallimore4::FrmTallimore4() : ExerciseWindow(wisselen::rij())
 {
     bouwOefening();
     reeks().controle().onClick = [this] { cmdControle_Click(); };
@@ -142,7 +143,7 @@ std::array<int, 5> FrmTallimore4::getallen() const
 
 Bewerking FrmTallimore4::bewerking(int plaats) const
 {
-    return wisselen::bewerkingVanKnop(tekst(bewerkingNaam(plaats))).value_or(Bewerking::Plus);
+    return bewerkingVan(tekst(bewerkingNaam(plaats))).value_or(Bewerking::Plus);
 }
 
 void FrmTallimore4::Tussentotalen()

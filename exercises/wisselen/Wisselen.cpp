@@ -1,25 +1,17 @@
 #include "exercises/wisselen/Wisselen.h"
 
 #include "exercises/common/Ketting.h"
-#include "platform/core/Services.h"
+#include "platform/chance/Chance.h"
 #include "platform/numbers/Numbers.h"
 
 #include <algorithm>
 #include <cmath>
 
 namespace exercises::wisselen {
-namespace {
-
-QString oplossingsTeken(Bewerking bewerking)
-{
-    return bewerking == Bewerking::Maal ? QStringLiteral("X") : knopTeken(bewerking);
-}
-
-} // namespace
 
 Puzzel VolgendeOefn()
 {
-    const auto ketting = maakKetting(pool, oplossingsTeken);
+    const auto ketting = maakKetting(pool);
     Puzzel p;
     p.getallen = ketting.getallen;
     p.gemerkt = ketting.gemerkt;
@@ -36,25 +28,6 @@ std::array<int, 5> GetallenPlaatsen(const std::array<int, 5>& getallen)
     for (int i = 0; i < 5; ++i)
         knoppen[i] = getallen[(s - 1 + i) % 5];
     return knoppen;
-}
-
-QString knopTeken(Bewerking bewerking)
-{
-    switch (bewerking) {
-    case Bewerking::Plus: return QStringLiteral("+");
-    case Bewerking::Min: return QStringLiteral("-");
-    case Bewerking::Maal: return QStringLiteral("x");
-    case Bewerking::Deel: return QStringLiteral(":");
-    }
-    return {};
-}
-
-std::optional<Bewerking> bewerkingVanKnop(const QString& caption)
-{
-    for (Bewerking b : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Deel})
-        if (caption == knopTeken(b))
-            return b;
-    return std::nullopt;
 }
 
 Tussenstand Tussentotalen(const std::array<int, 5>& knoppen, const std::array<Bewerking, 4>& bewerkingen,

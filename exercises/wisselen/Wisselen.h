@@ -35,10 +35,6 @@ Puzzel VolgendeOefn();
 // The button captions: the numbers rotated to start at a drawn one.
 std::array<int, 5> GetallenPlaatsen(const std::array<int, 5>& getallen);
 
-// Caption of an operation button: "+", "-", "x", ":" (the solution writes " X ").
-QString knopTeken(Bewerking bewerking);
-// The operation a button shows; nullopt for anything else.
-std::optional<Bewerking> bewerkingVanKnop(const QString& caption);
 
 struct Tussenstand {
     // lblSubtotaal1 to lblSubtotaal4: the row's value after operation 1 to 4;

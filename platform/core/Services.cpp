@@ -9,8 +9,6 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <chrono>
-#include <random>
 
 namespace platform {
 namespace {
@@ -62,23 +60,6 @@ public:
     }
 };
 
-// The program's one generator. Reseeding mixes a high-resolution clock into
-// the current state, so two reseeds within one second still differ.
-class SeededRandom final : public RandomSource {
-public:
-    SeededRandom() { reseedFromClock(); }
-    double next() override { return double(engine_() >> 11) * 0x1.0p-53; }
-    void reseedFromClock() override
-    {
-        const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-        std::seed_seq seq{std::uint64_t(ticks), engine_(), std::uint64_t(ticks >> 32)};
-        engine_.seed(seq);
-    }
-
-private:
-    std::mt19937_64 engine_;
-};
-
 class SilentSound final : public SoundPlayer {
 public:
     void playWave(const QByteArray&) override {}
@@ -106,7 +87,6 @@ public:
 Services::Services()
     : clock_(std::make_unique<RealClock>()),
       messageBoxes_(std::make_unique<DialogMessageBoxes>()),
-      random_(std::make_unique<SeededRandom>()),
       sound_(std::make_unique<SilentSound>()),
       help_(std::make_unique<BrowserHelpViewer>()),
       cursor_(std::make_unique<SystemCursor>()),
@@ -120,7 +100,7 @@ std::unique_ptr<MediaPlayer> Services::makeMediaPlayer() const { return mediaPla
 
 void Services::setClock(std::unique_ptr<Clock> clock) { clock_ = std::move(clock); }
 void Services::setMessageBoxes(std::unique_ptr<MessageBoxes> boxes) { messageBoxes_ = std::move(boxes); }
-void Services::setRandom(std::unique_ptr<RandomSource> random) { random_ = std::move(random); }
+void Services::setRandom(std::unique_ptr<RandomSource> random) { setChanceSource(std::move(random)); }
 void Services::setSound(std::unique_ptr<SoundPlayer> sound) { sound_ = std::move(sound); }
 void Services::setHelp(std::unique_ptr<HelpViewer> help) { help_ = std::move(help); }
 void Services::setCursor(std::unique_ptr<CursorSource> cursor) { cursor_ = std::move(cursor); }
@@ -142,8 +122,6 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     return services().messageBoxes().show(request);
 }
 
-double Rnd() { return services().random().next(); }
-void Randomize() { services().random().reseedFromClock(); }
 
 
 } // namespace platform

@@ -2,6 +2,8 @@
 // The seams between the program and the machine: time, chance, dialogs,
 // sound, help and the mouse. The desktop installs real ones; tests install
 // fakes that record and script.
+#include "platform/chance/Chance.h"
+
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -31,13 +33,6 @@ public:
     virtual Answer show(const MessageRequest& request) = 0;
 };
 
-class RandomSource {
-public:
-    virtual ~RandomSource() = default;
-    virtual double next() = 0;          // a fraction in [0, 1)
-    virtual void reseedFromClock() = 0;
-};
-
 class HelpViewer {
 public:
     virtual ~HelpViewer() = default;
@@ -57,7 +52,7 @@ public:
 
     Clock& clock() const { return *clock_; }
     MessageBoxes& messageBoxes() const { return *messageBoxes_; }
-    RandomSource& random() const { return *random_; }
+    RandomSource& random() const { return chanceSource(); }
     SoundPlayer& sound() const { return *sound_; }
     HelpViewer& help() const { return *help_; }
     CursorSource& cursor() const { return *cursor_; }
@@ -83,7 +78,6 @@ public:
 private:
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<MessageBoxes> messageBoxes_;
-    std::unique_ptr<RandomSource> random_;
     std::unique_ptr<SoundPlayer> sound_;
     std::unique_ptr<HelpViewer> help_;
     std::unique_ptr<CursorSource> cursor_;
@@ -93,13 +87,11 @@ private:
 };
 
 // The one set of services of the process. Defaults: real clock and dialogs,
-// a seeded generator, silent sound and music, the help viewer of the desktop.
+// a seeded generator (platform/chance), silent sound and music, the help viewer of the desktop.
 Services& services();
 
 // Convenience calls that the windows use.
 Answer msgBox(const QString& text, Buttons buttons = Buttons::OK, Icon icon = Icon::None,
               const QString& title = {});
-double Rnd();
-void Randomize();
 
 } // namespace platform

@@ -5,6 +5,7 @@
 #include "tests/support/Harness.h"
 
 #include "calculator/Overdracht.h"
+#include "exercises/Vensters.h"
 #include "frame/ExerciseWindow.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Clock.h"
@@ -41,7 +42,7 @@ public:
 // calculator speaks to its opener through the frame.
 class KaleOefening : public frame::ExerciseWindow {
 public:
-    explicit KaleOefening(int nummer) : ExerciseWindow(nummer) {}
+    explicit KaleOefening(int nummer) : ExerciseWindow(exercises::rij(nummer)) {}
 
 protected:
     void Laden() override {}

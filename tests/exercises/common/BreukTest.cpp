@@ -7,7 +7,9 @@
 
 using exercises::Breuk;
 using exercises::Bewerking;
+using exercises::bewerkingVan;
 using exercises::reken;
+using exercises::teken;
 using exercises::tekstVan;
 
 TEST(Breuk, KeepsLowestTermsSoEqualValuesAreEqual)
@@ -51,4 +53,24 @@ TEST(Breuk, WrittenAsTheProgramWritesNumbers)
     for (const auto& c : cases)
         EXPECT_EQ(tekstVan(c.waarde, QString::fromLatin1(c.punt)), QString::fromLatin1(c.tekst));
     EXPECT_EQ(tekstVan(Breuk(12)), QStringLiteral("12"));
+}
+
+// The one way the signs are written: the option buttons and WISSELEN's
+// buttons with "x", the chains and REEKSEN's boxes with "X"; each writing
+// reads back only its own signs.
+TEST(Bewerking, EachSignReadsBackInItsOwnWriting)
+{
+    const char* const klein[] = {"+", "-", "x", ":"};
+    const char* const groot[] = {"+", "-", "X", ":"};
+    for (int i = 0; i < 4; ++i) {
+        const Bewerking b = exercises::bewerkingen[i];
+        EXPECT_EQ(teken(b), QString::fromLatin1(klein[i]));
+        EXPECT_EQ(teken(b, u'X'), QString::fromLatin1(groot[i]));
+        EXPECT_EQ(bewerkingVan(teken(b)), b);
+        EXPECT_EQ(bewerkingVan(teken(b, u'X'), u'X'), b);
+        EXPECT_EQ(int(b), i + 1) << "the values of the exercises' txtBewerking";
+    }
+    EXPECT_EQ(bewerkingVan(QStringLiteral("X")), std::nullopt);
+    EXPECT_EQ(bewerkingVan(QStringLiteral("x"), u'X'), std::nullopt);
+    EXPECT_EQ(bewerkingVan(QString()), std::nullopt);
 }

@@ -46,7 +46,7 @@ TEST_F(Reeksen, EveryExerciseIsAChainOfItsDigitsThatReachesItsTarget)
         EXPECT_EQ(inKeten, opKnoppen);
         // Three different operations: exactly the marked buttons'.
         for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(std::count(keten->tekens.begin(), keten->tekens.end(), teken(knopBewerkingen[n])),
+            EXPECT_EQ(std::count(keten->tekens.begin(), keten->tekens.end(), teken(knopBewerkingen[n], maalteken)),
                       o.gemerkt[n] ? 1 : 0);
         EXPECT_TRUE(keten->steedsGeheelEnNietNegatief);
         EXPECT_EQ(keten->waarde, Breuk(o.opdracht));
@@ -128,15 +128,6 @@ TEST(ReeksenKeten, WorkedOutExactlyFromLeftToRight)
         EXPECT_EQ(tekstVan(waarde, QStringLiteral(".")), QString::fromLatin1(c.tekst));
     }
     EXPECT_EQ(tekstVan(Uitrekenen({7, 2, 0, 0}, {deel, leeg, leeg}), QStringLiteral(",")), QStringLiteral("3,5"));
-}
-
-TEST(ReeksenKeten, BoxCaptionsNameTheOperations)
-{
-    for (Bewerking b : knopBewerkingen)
-        EXPECT_EQ(bewerkingVan(teken(b)), b);
-    EXPECT_EQ(teken(Bewerking::Maal), QStringLiteral("X"));
-    EXPECT_EQ(bewerkingVan(QString()), std::nullopt);
-    EXPECT_EQ(bewerkingVan(QStringLiteral("x")), std::nullopt);
 }
 
 } // namespace

@@ -164,13 +164,5 @@ TEST(WisselenRij, SubtotalsAreExactAndTheDifferenceHasNoSign)
     EXPECT_EQ(komma.verschil, Breuk(0));
 }
 
-TEST(WisselenRij, ButtonCaptionsNameTheOperations)
-{
-    for (Bewerking b : {Bewerking::Plus, Bewerking::Min, Bewerking::Maal, Bewerking::Deel})
-        EXPECT_EQ(bewerkingVanKnop(knopTeken(b)), b);
-    EXPECT_EQ(knopTeken(Bewerking::Maal), QStringLiteral("x"));
-    EXPECT_EQ(bewerkingVanKnop(QStringLiteral("X")), std::nullopt);
-}
-
 } // namespace
 } // namespace exercises::test
