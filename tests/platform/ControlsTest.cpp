@@ -75,6 +75,22 @@ H selfReplacing(H& slot, std::weak_ptr<int>& watch, bool& goneInside)
     };
 }
 
+// The mean column of a control's dark pixels, as a share of its width; -1
+// when it shows none.
+double inkColumn(QWidget& control)
+{
+    const QImage image = control.grab().toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                sum += x;
+                ++count;
+            }
+    return count ? sum / count / image.width() : -1.0;
+}
+
 struct ControlsTest : ::testing::Test {
     Program program;
     FrmProef* w = nullptr;
@@ -258,19 +274,7 @@ TEST_F(ControlsTest, LabelsAlignTheirTextLeftCentredOrRight)
 {
     auto& label = w->add<Label>("lblUitlijnen").place(6000, 900, 3000, 400).backColor(Qt::white).arial(12, true);
     label.caption("8");
-    // The mean column of the text's dark pixels, as a share of the width.
-    auto inkAt = [&] {
-        const QImage image = label.grab().toImage();
-        double sum = 0;
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 128) {
-                    sum += x;
-                    ++count;
-                }
-        return count ? sum / count / image.width() : -1.0;
-    };
+    auto inkAt = [&] { return inkColumn(label); };
     label.alignRight();
     EXPECT_GT(inkAt(), 0.8);
     label.centred();
@@ -284,18 +288,7 @@ TEST_F(ControlsTest, TextBoxesAlignTheirTextRightOrCentred)
     auto& box = w->add<TextBox>("txtUitlijnen").place(6000, 900, 3000, 600).noBorder().locked()
         .backColor(Qt::white).arial(12, true);
     box.setText("8");
-    auto inkAt = [&] {
-        const QImage image = box.grab().toImage();
-        double sum = 0;
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 128) {
-                    sum += x;
-                    ++count;
-                }
-        return count ? sum / count / image.width() : -1.0;
-    };
+    auto inkAt = [&] { return inkColumn(box); };
     EXPECT_LT(inkAt(), 0.2) << "left by default";
     box.alignRight();
     EXPECT_GT(inkAt(), 0.8);
