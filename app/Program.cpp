@@ -3,7 +3,7 @@
 #include "calculator/FrmRekenapparaat.h"
 #include "platform/core/Window.h"
 #include "shell/Shell.h"
-#include "shell/art/WindowArt.h"
+#include "drawing/Owl.h"
 
 #include <QGuiApplication>
 #include <QIcon>

@@ -2,7 +2,7 @@
 
 #include "calculator/Geluid.h"
 #include "calculator/Overdracht.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 

@@ -4,7 +4,7 @@
 // initializers, so that a row names only what differs from the defaults
 // here. The frame builds a window's furniture from its row; the window's own
 // class adds the exercise and its steps.
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include <QColor>
 #include <optional>

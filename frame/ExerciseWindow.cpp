@@ -1,7 +1,7 @@
 #include "frame/ExerciseWindow.h"
 
 #include "shell/FrmMenu.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/Muziek.h"
 
 #include "platform/core/Folders.h"

@@ -1,6 +1,6 @@
 #include "frame/ScorePanel.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/ScoreRow.h"
 
 using namespace platform;

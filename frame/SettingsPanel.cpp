@@ -1,6 +1,6 @@
 #include "frame/SettingsPanel.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 using namespace platform;
 

@@ -1,6 +1,6 @@
 #include "frame/TimeLimit.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
 

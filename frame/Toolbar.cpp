@@ -2,7 +2,7 @@
 
 #include "frame/art/FrameArt.h"
 #include "shell/art/WindowArt.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "frame/Verdict.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 

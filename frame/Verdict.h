@@ -2,11 +2,13 @@
 // The verdict: the right or wrong picture, in most windows with its word,
 // and the graded verdict of the windows that judge several answers at once.
 #include "frame/Configuratie.h"
-#include "frame/Graad.h"
+#include "exercises/common/Graad.h"
 
 #include "platform/core/Window.h"
 
 namespace frame {
+
+using Graad = exercises::Graad;
 
 class Verdict {
 public:

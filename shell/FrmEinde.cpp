@@ -1,5 +1,5 @@
 #include "shell/FrmEinde.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 

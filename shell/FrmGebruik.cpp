@@ -1,5 +1,5 @@
 #include "shell/FrmGebruik.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/Overeenkomst.h"
 #include "shell/art/WindowArt.h"
 

@@ -1,6 +1,6 @@
 #include "shell/FrmIntro.h"
 #include "shell/FrmMenu.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/art/WindowArt.h"
 
 #include "platform/pictures/ReadAhead.h"

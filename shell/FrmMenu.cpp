@@ -1,5 +1,5 @@
 #include "shell/FrmMenu.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/FrmEinde.h"
 #include "shell/Muziek.h"
 #include "shell/SharedValues.h"

@@ -1,5 +1,5 @@
 #include "shell/FrmScore.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/ScoreRow.h"
 
 #include "platform/core/Folders.h"

@@ -3,7 +3,7 @@
 
 #include "exercises/figuurtjes/Figuurtjes.h"
 #include "exercises/figuurtjes/FiguurtjesArt.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Services.h"
 #include "platform/core/Twips.h"

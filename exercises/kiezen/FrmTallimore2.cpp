@@ -2,7 +2,7 @@
 #include "exercises/kiezen/Rij.h"
 
 #include "exercises/kiezen/Kiezen.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"

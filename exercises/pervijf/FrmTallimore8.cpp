@@ -2,7 +2,7 @@
 #include "exercises/pervijf/Rij.h"
 
 #include "calculator/Overdracht.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
 

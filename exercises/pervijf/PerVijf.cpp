@@ -81,9 +81,8 @@ int Uitkomst(Bewerking bewerking, int getal1, int getal2)
     return 0;
 }
 
-frame::Graad Beoordelen(int juist)
+Graad Beoordelen(int juist)
 {
-    using frame::Graad;
     if (juist > 4)
         return Graad::Uitstekend;
     if (juist > 3)

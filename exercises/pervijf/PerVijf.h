@@ -2,7 +2,7 @@
 // Exercise 8, PER VIJF: sets of five sums of one operation, and the grade of
 // a judged set.
 #include "exercises/common/Bewerking.h"
-#include "frame/Graad.h"
+#include "exercises/common/Graad.h"
 
 #include <array>
 
@@ -33,6 +33,6 @@ Set VolgendeOefn(Bewerking bewerking);
 int Uitkomst(Bewerking bewerking, int getal1, int getal2);
 
 // The grade of a set by its right answers, 0 to 5.
-frame::Graad Beoordelen(int juist);
+Graad Beoordelen(int juist);
 
 } // namespace exercises::pervijf

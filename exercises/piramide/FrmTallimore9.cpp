@@ -2,7 +2,7 @@
 #include "exercises/piramide/Rij.h"
 
 #include "calculator/Overdracht.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 #include "shell/art/WindowArt.h"
 
 #include "platform/core/Services.h"

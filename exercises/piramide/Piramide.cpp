@@ -58,9 +58,8 @@ Piramide VolgendeOefn()
     return p;
 }
 
-frame::Graad Beoordelen(int juisteBlokken)
+Graad Beoordelen(int juisteBlokken)
 {
-    using frame::Graad;
     const int r = juisteBlokken;
     if (r > 9)
         return Graad::Uitstekend;

@@ -3,7 +3,7 @@
 // sum of the two beneath it; four are given, six are open. Blocks are
 // numbered as the window's cmdGetal1 to cmdGetal10: 1 to 4 the bottom row,
 // 5 to 7 the second, 8 and 9 the third, 10 the top.
-#include "frame/Graad.h"
+#include "exercises/common/Graad.h"
 
 #include <array>
 
@@ -31,6 +31,6 @@ struct Piramide {
 Piramide VolgendeOefn();
 
 // The grade of a judged pyramid by its right blocks R, given ones included.
-frame::Graad Beoordelen(int juisteBlokken);
+Graad Beoordelen(int juisteBlokken);
 
 } // namespace exercises::piramide

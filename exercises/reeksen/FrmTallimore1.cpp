@@ -4,7 +4,7 @@
 #include "exercises/reeksen/Reeksen.h"
 
 #include "calculator/Overdracht.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Window.h"
 #include "platform/numbers/Numbers.h"

@@ -4,7 +4,7 @@
 #include "exercises/rijtjes/Rijtjes.h"
 
 #include "animgif/AnimGif.h"
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 #include "platform/numbers/Numbers.h"

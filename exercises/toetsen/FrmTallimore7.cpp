@@ -1,7 +1,7 @@
 #include "exercises/toetsen/FrmTallimore7.h"
 #include "exercises/toetsen/Rij.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 using namespace platform;
 

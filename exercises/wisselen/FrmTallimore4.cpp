@@ -1,7 +1,7 @@
 #include "exercises/wisselen/FrmTallimore4.h"
 #include "exercises/wisselen/Rij.h"
 
-#include "shell/Kleuren.h"
+#include "drawing/Kleuren.h"
 
 #include "platform/numbers/Numbers.h"
 

@@ -15,8 +15,5 @@ QImage icoonMuziek();         // 42 x 42, loudspeaker with a sound wave
 QImage icoonAfsluitenMenu();  // 42 x 42, door with a red arrow going out
 QImage icoonAfsluiten();      // 42 x 42, door with a green arrow going in
 QImage achtergrondInfo();     // 252 x 141, backdrop behind the menu greeting
-// The program's own icon, the maker's owl on a card: `size` x `size`, for
-// the windows and the desktop's menu.
-QImage programmaIcoon(int size);
 
 } // namespace art

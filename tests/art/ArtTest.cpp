@@ -3,6 +3,7 @@
 // sizes the windows lay out.
 #include "drawing/Drawing.h"
 #include "frame/art/FrameArt.h"
+#include "drawing/Owl.h"
 #include "shell/art/WindowArt.h"
 #include "tools/art/GifWriter.h"
 

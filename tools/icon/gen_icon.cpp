@@ -1,7 +1,7 @@
 // gen_icon <outdir>
 // Draws the program's icon at the icon theme's usual sizes, as
 // <outdir>/<n>x<n>/apps/tallimore.png, ready to install under hicolor.
-#include "shell/art/WindowArt.h"
+#include "drawing/Owl.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -10,7 +10,7 @@ namespace exercises::test {
 namespace {
 
 using namespace exercises::pervijf;
-using frame::Graad;
+using exercises::Graad;
 
 class PerVijf : public MetKans {};
 

@@ -12,7 +12,7 @@ namespace exercises::test {
 namespace {
 
 using namespace exercises::piramide;
-using frame::Graad;
+using exercises::Graad;
 
 class PiramideMaker : public MetKans {};
 

@@ -6,6 +6,9 @@
 
 #include "animgif/AnimGif.h"
 #include "platform/core/Controls.h"
+#include "platform/core/Twips.h"
+
+#include <QImage>
 
 #include <QTemporaryDir>
 #include <vector>
@@ -452,7 +455,20 @@ TEST_F(Rijtjesvenster, Screenshots)
     openMet({top(19, 20), stap(4, 19)});
     klik("cmdStarten");
     typ("txtAntwoord", "1");
-    program.screenshot(w, "rijtjes.png");
+    const QImage rij(program.screenshot(w, "rijtjes.png"));
     klik("imgInstellen");
-    program.screenshot(w, "rijtjes-instellingen.png");
+    const QImage instellingen(program.screenshot(w, "rijtjes-instellingen.png"));
+
+    // Both show the whole window; the second has the grey settings over it.
+    ASSERT_FALSE(rij.isNull());
+    ASSERT_EQ(instellingen.size(), rij.size());
+    const QRect twips = program.twips(w, "fraInstellen");
+    const QRect kader = platform::toPixels(twips.x(), twips.y(), twips.width(), twips.height());
+    ASSERT_TRUE(QRect(QPoint(0, 0), rij.size()).contains(kader));
+    const QPoint binnen(kader.center().x(), kader.bottom() - 4); // below the options
+    // The style shades the frame's face a little: a light grey, not the exact colour.
+    const QColor grijs = instellingen.pixelColor(binnen);
+    EXPECT_TRUE(grijs.red() == grijs.green() && grijs.green() == grijs.blue() && grijs.red() >= 0xC0)
+        << grijs.name().toStdString();
+    EXPECT_NE(rij.pixelColor(binnen), grijs);
 }
