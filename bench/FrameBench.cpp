@@ -1,6 +1,7 @@
 // Window figures: a fruit click until the exercise window is painted, for
 // each of the nine windows; the steps of windows 6 and 7; the rebuild of windows 1 and 4; the opening of a
-// calculator (its pictures and sounds from files); the cat of exercise 5 split
+// calculator (its pictures and sounds from files); "Controleer" on a full
+// set of window 8 and a full pyramid of window 9; the cat of exercise 5 split
 // into its frames; the WMF player's times; idle CPU of an open exercise window with its eyes ticking.
 // Prints; sets no threshold.
 #include "animgif/AnimGif.h"
@@ -117,6 +118,31 @@ int main(int argc, char** argv)
         });
         std::printf("rebuild of %s until painted: %.1f ms\n", qPrintable(name), ms);
         platform::Windows::close(name);
+        QCoreApplication::processEvents();
+    }
+
+    // "Controleer" on a full set of PER VIJF and a full pyramid of PIRAMIDE, until painted.
+    {
+        auto& w = platform::Windows::open("frmTallimore8");
+        QCoreApplication::processEvents();
+        for (int i = 0; i < 5; ++i)
+            w.control<platform::TextBox>("txtAntwoord", i).setText(w.control<platform::Label>("lblOplossing", i).text());
+        const double ms = untilPainted("frmTallimore8", [&] { w.control<platform::Button>("cmdControle").click(); });
+        std::printf("\"Controleer\" on a full set of frmTallimore8 until painted: %.1f ms\n", ms);
+        platform::Windows::close("frmTallimore8");
+        QCoreApplication::processEvents();
+    }
+    {
+        auto& w = platform::Windows::open("frmTallimore9");
+        QCoreApplication::processEvents();
+        w.control<platform::Button>("cmdVolgende").click();
+        for (int n = 1; n <= 10; ++n) {
+            auto& blok = w.control<platform::Button>(QStringLiteral("cmdGetal%1").arg(n));
+            blok.caption(w.control<platform::TextBox>(QStringLiteral("txtOplossing%1").arg(n)).text());
+        }
+        const double ms = untilPainted("frmTallimore9", [&] { w.control<platform::Button>("cmdControle").click(); });
+        std::printf("\"Controleer\" on a full pyramid of frmTallimore9 until painted: %.1f ms\n", ms);
+        platform::Windows::close("frmTallimore9");
         QCoreApplication::processEvents();
     }
 

@@ -3,6 +3,7 @@
 // and the graded verdict of the windows that judge several answers at once.
 #include "exercises/common/Graad.h"
 #include "frame/Configuratie.h"
+#include "exercises/common/Graad.h"
 
 #include "platform/core/Window.h"
 

@@ -106,6 +106,25 @@ int keyAscii(const QKeyEvent* e)
     return text.isEmpty() ? 0 : text.at(0).unicode();
 }
 
+// The key's own code, as the window system numbers it; 0 for keys without one.
+int keyCode(const QKeyEvent* e)
+{
+    const int key = e->key();
+    if ((key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9))
+        return key; // the same numbers
+    static const struct { int qt, code; } codes[] = {
+        {Qt::Key_Backspace, 8}, {Qt::Key_Tab, 9},     {Qt::Key_Backtab, 9},  {Qt::Key_Return, 13},
+        {Qt::Key_Enter, 13},    {Qt::Key_Shift, 16},  {Qt::Key_Control, 17}, {Qt::Key_Alt, 18},
+        {Qt::Key_Escape, 27},   {Qt::Key_Space, 32},  {Qt::Key_PageUp, 33},  {Qt::Key_PageDown, 34},
+        {Qt::Key_End, 35},      {Qt::Key_Home, 36},   {Qt::Key_Left, 37},    {Qt::Key_Up, 38},
+        {Qt::Key_Right, 39},    {Qt::Key_Down, 40},   {Qt::Key_Insert, 45},  {Qt::Key_Delete, 46},
+    };
+    for (const auto& c : codes)
+        if (c.qt == key)
+            return c.code;
+    return 0;
+}
+
 // Labels and pictures have no window of their own: they report moves and
 // clicks themselves, so that moves over them never reach the window.
 void reportMove(const MoveHandler& handler, QMouseEvent* e)
@@ -535,6 +554,12 @@ TextBox& TextBox::centred()
     return *this;
 }
 
+TextBox& TextBox::alignRight()
+{
+    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    return *this;
+}
+
 TextBox& TextBox::noBorder()
 {
     setFrame(false);
@@ -560,6 +585,13 @@ TextBox& TextBox::keyFilter(KeyHandler handler)
 
 void TextBox::keyPressEvent(QKeyEvent* e)
 {
+    // A held key comes again as presses marked auto-repeat: each is a key-down.
+    if (onKeyDown) {
+        QPointer<TextBox> self(this);
+        runHandler(onKeyDown, keyCode(e));
+        if (!self)
+            return;
+    }
     if (routeEnter(*this, e))
         return;
     if (onKeyPress) {
@@ -595,6 +627,18 @@ void TextBox::keyPressEvent(QKeyEvent* e)
             return;
     }
     QLineEdit::keyPressEvent(e);
+}
+
+void TextBox::keyReleaseEvent(QKeyEvent* e)
+{
+    // The releases between the repeats of a held key are marked auto-repeat.
+    if (onKeyUp && !e->isAutoRepeat()) {
+        QPointer<TextBox> self(this);
+        runHandler(onKeyUp, keyCode(e));
+        if (!self)
+            return;
+    }
+    QLineEdit::keyReleaseEvent(e);
 }
 
 TextBox& TextBox::maxLength(int n)

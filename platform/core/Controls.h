@@ -24,6 +24,9 @@ using MoveHandler = std::function<void(int x, int y)>;
 // Character code as typed (8 Backspace, 13 Enter, 48..57 digits);
 // setting it to 0 cancels the key.
 using KeyHandler = std::function<void(int& keyAscii)>;
+// Key code of the key itself (37 Left, 38 Up, 39 Right, 40 Down, 65..90
+// letters, 48..57 digits), whatever it types.
+using KeyCodeHandler = std::function<void(int keyCode)>;
 // The control that was dragged onto this one.
 using DropHandler = std::function<void(QWidget& source)>;
 
@@ -196,6 +199,7 @@ public:
 
     TextBox& value(const QString& text) { setText(text); return *this; }
     TextBox& centred();
+    TextBox& alignRight();
     TextBox& noBorder();
     TextBox& locked();
     TextBox& keyFilter(KeyHandler handler);
@@ -208,9 +212,15 @@ public:
 
     Handler onChange;
     KeyHandler onKeyPress;
+    // Key-down runs at the press and again at every repeat of a held key;
+    // key-up only when the key is really released. Both run before the box
+    // handles the key, for every key.
+    KeyCodeHandler onKeyDown;
+    KeyCodeHandler onKeyUp;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;

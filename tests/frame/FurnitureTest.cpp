@@ -117,9 +117,8 @@ TEST_F(Sluiten, TheCloseIconWritesTheWindowsRowAndBringsTheMenuBack)
         EXPECT_TRUE(program.shown("frmMenu"));
         auto cel = [&](int c) { return program.text("frmScore", QStringLiteral("txt%1").arg(c)); };
         // A graded window counts the parts of an exercise.
-        const QString delen = r.venster == 6 ? "20" : r.venster == 8 ? "5" : "1";
-        EXPECT_EQ(cel(r.juist), delen) << r.venster;
-        EXPECT_EQ(cel(r.fout), delen) << r.venster;
+        EXPECT_EQ(cel(r.juist), QString::number(delen(r.venster))) << r.venster;
+        EXPECT_EQ(cel(r.fout), QString::number(delen(r.venster))) << r.venster;
         if (r.niveau) {
             EXPECT_EQ(cel(r.niveau), level) << r.venster;
         }

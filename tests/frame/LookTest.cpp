@@ -158,4 +158,4 @@ TEST_P(Kinderen, StandClearOfTheControlsOverTheirPicture)
     program.screenshot(w, w + "-kind.png");
 }
 
-INSTANTIATE_TEST_SUITE_P(Vensters, Kinderen, ::testing::Values(1, 3, 4, 5, 8));
+INSTANTIATE_TEST_SUITE_P(Vensters, Kinderen, ::testing::Values(1, 3, 4, 5, 6, 8, 9));

@@ -13,6 +13,9 @@ namespace oefenvenster {
 
 inline QString naam(int n) { return QStringLiteral("frmTallimore%1").arg(n); }
 
+// The answers one exercise counts: five sums a set, six blocks a pyramid.
+inline int delen(int n) { return n == 6 ? 20 : n == 8 ? 5 : n == 9 ? 6 : 1; }
+
 const QString eindeTitel = QStringLiteral("EINDE VAN DE REEKS OEFENINGEN.");
 const QString foutTitel = QStringLiteral("Oeps ! Een fout !");
 
@@ -130,6 +133,19 @@ struct Venster : ::testing::Test {
         ASSERT_EQ(tekst("lblResultaat"), "0");
     }
 
+    // Window 9: every open block answered with its solution through the answer frame.
+    void piramideOplossen()
+    {
+        for (int n = 1; n <= 10; ++n) {
+            const QString blok = QStringLiteral("cmdGetal%1").arg(n);
+            if (!aan(blok))
+                continue;
+            klik(blok);
+            typ("txtAntwoord", tekst(QStringLiteral("txtOplossing%1").arg(n)));
+            klik("cmdAntwoord");
+        }
+    }
+
     // Window 2: the button whose caption is the right result, or another one.
     int keuze(bool juist) const
     {
@@ -210,7 +226,8 @@ struct Venster : ::testing::Test {
             klik("cmdVolgende");
             break;
         case 9:
-            typ("txtAntwoord", antwoord);
+            if (juist)
+                piramideOplossen();
             klik("cmdControle");
             klik("cmdVolgende");
             break;
@@ -220,8 +237,9 @@ struct Venster : ::testing::Test {
             klik("cmdVolgende");
             break;
         case 8:
+            // No right result is 0.
             for (int i = 0; i < 5; ++i)
-                typ("txtAntwoord", juist ? QString::number(2 * (i + 1)) : "1", i);
+                typ("txtAntwoord", juist ? tekst("lblOplossing", i) : "0", i);
             klik("cmdControle");
             klik("cmdVolgende");
             break;

@@ -10,9 +10,7 @@ namespace {
 
 struct Reeks : Venster, ::testing::WithParamInterface<int> {};
 
-// The answers an exercise counts: a graded window counts its parts.
-int delen(int n) { return n == 6 ? 20 : n == 8 ? 5 : 1; }
-// The right-answer count after a series.
+// The right-answer count after a series, where a graded window counts parts.
 int juistNa(int n, int exercises) { return delen(n) * exercises; }
 
 using LengteNegenTest = Venster;

@@ -29,7 +29,7 @@ TEST_P(Aftellen, CountsDownAndATimeOutIsWrong)
     EXPECT_EQ(tekst("lblTijd2"), "seconde over");
     EXPECT_EQ(tekst(foutLabel()), "0");
     program.advance(1000);
-    EXPECT_EQ(tekst(foutLabel()), "1");
+    EXPECT_EQ(tekst(foutLabel()), QString::number(delen(n)));
     EXPECT_EQ(berichten(foutTitel), n == 7 || n == 9 ? 0 : 1);
     if (n == 2)
         program.advance(1000); // the pacing second
@@ -56,9 +56,10 @@ TEST_P(Aftellen, TimeOutsAloneMakeASeriesOfTen)
             klik("cmdVolgende");
     }
     EXPECT_EQ(berichten(eindeTitel), 1);
-    EXPECT_EQ(tekst(foutLabel()), "10");
+    const QString fout = QString::number(10 * delen(n));
+    EXPECT_EQ(tekst(foutLabel()), fout);
     program.advance(60000);
-    EXPECT_EQ(tekst(foutLabel()), "10");
+    EXPECT_EQ(tekst(foutLabel()), fout);
 }
 
 TEST_P(Aftellen, NoCountdownWithTheTimeLimitOff)
@@ -98,7 +99,7 @@ TEST_P(Aftellen, HelpPausesUntilVerderAndGoesOnFromWhatWasLeft)
     EXPECT_FALSE(zichtbaar("cmdPauze"));
     EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
     program.advance(1000 * (seconden() - 2));
-    EXPECT_EQ(tekst(foutLabel()), "1");
+    EXPECT_EQ(tekst(foutLabel()), QString::number(delen(n)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Vensters, Aftellen, ::testing::Values(2, 3, 5, 7, 9));
@@ -188,7 +189,7 @@ TEST_F(Rekenapparaat, WindowNineHandsItsCountdownOverAndGetsItBack)
     ASSERT_TRUE(program.shown(w));
     EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
     program.advance(25000);
-    EXPECT_EQ(tekst("lblScoreFout"), "1");
+    EXPECT_EQ(tekst("lblScoreFout"), "6") << "the six open blocks, unanswered";
     // The mark lowers the shown level at the next step.
     klik("cmdVolgende");
     EXPECT_EQ(tekst("lblNiveau2"), "1");

@@ -76,6 +76,22 @@ H selfReplacing(H& slot, std::weak_ptr<int>& watch, bool& goneInside)
     };
 }
 
+// The mean column of a control's dark pixels, as a share of its width; -1
+// when it shows none.
+double inkColumn(QWidget& control)
+{
+    const QImage image = control.grab().toImage();
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixelColor(x, y).lightness() < 128) {
+                sum += x;
+                ++count;
+            }
+    return count ? sum / count / image.width() : -1.0;
+}
+
 struct ControlsTest : ::testing::Test {
     Program program;
     FrmProef* w = nullptr;
@@ -259,25 +275,44 @@ TEST_F(ControlsTest, LabelsAlignTheirTextLeftCentredOrRight)
 {
     auto& label = w->add<Label>("lblUitlijnen").place(6000, 900, 3000, 400).backColor(Qt::white).arial(12, true);
     label.caption("8");
-    // The mean column of the text's dark pixels, as a share of the width.
-    auto inkAt = [&] {
-        const QImage image = label.grab().toImage();
-        double sum = 0;
-        int count = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                if (image.pixelColor(x, y).lightness() < 128) {
-                    sum += x;
-                    ++count;
-                }
-        return count ? sum / count / image.width() : -1.0;
-    };
+    auto inkAt = [&] { return inkColumn(label); };
     label.alignRight();
     EXPECT_GT(inkAt(), 0.8);
     label.centred();
     EXPECT_NEAR(inkAt(), 0.5, 0.1);
     label.alignLeft();
     EXPECT_LT(inkAt(), 0.2);
+}
+
+TEST_F(ControlsTest, TextBoxesAlignTheirTextRightOrCentred)
+{
+    auto& box = w->add<TextBox>("txtUitlijnen").place(6000, 900, 3000, 600).noBorder().locked()
+        .backColor(Qt::white).arial(12, true);
+    box.setText("8");
+    auto inkAt = [&] { return inkColumn(box); };
+    EXPECT_LT(inkAt(), 0.2) << "left by default";
+    box.alignRight();
+    EXPECT_GT(inkAt(), 0.8);
+    box.centred();
+    EXPECT_NEAR(inkAt(), 0.5, 0.1);
+}
+
+TEST_F(ControlsTest, AButtonsBackColourIsItsFace)
+{
+    auto& knop = w->control<Button>("cmdBoven");
+    knop.face(QColor(0x00, 0xFF, 0x00));
+    EXPECT_EQ(program.backColor("frmProef", "cmdBoven"), QColor(0x00, 0xFF, 0x00));
+    // As painted: the style lightens the face with a gradient, but it stays green.
+    const QImage face = knop.grab().toImage();
+    const QColor mid = face.pixelColor(face.width() / 2, face.height() / 2);
+    EXPECT_GT(mid.green(), 200);
+    EXPECT_LT(mid.red(), 140);
+    EXPECT_LT(mid.blue(), 140);
+    knop.setEnabled(false);
+    EXPECT_EQ(program.backColor("frmProef", "cmdBoven"), QColor(0x00, 0xFF, 0x00)) << "disabled too";
+    // Other kinds still read their own ground.
+    program.as<TextBox>("frmProef", "txtRuim").backColor(QColor(0xFF, 0xC0, 0xC0));
+    EXPECT_EQ(program.backColor("frmProef", "txtRuim"), QColor(0xFF, 0xC0, 0xC0));
 }
 
 TEST_F(ControlsTest, AHandlerMayReplaceItselfWhileItRuns)
@@ -307,6 +342,8 @@ TEST_F(ControlsTest, AHandlerMayReplaceItselfWhileItRuns)
         {"check box click", in(check.onClick), [&] { program.click("frmProef", "chkVak"); }},
         {"text change", in(text.onChange), [&] { text.setText("9"); }},
         {"key press", in(text.onKeyPress), [&] { program.type("frmProef", "txtAntwoord", "1"); }},
+        {"key down", in(text.onKeyDown), [&] { program.key("frmProef", "txtAntwoord", Qt::Key_Down); }},
+        {"key up", in(text.onKeyUp), [&] { program.key("frmProef", "txtAntwoord", Qt::Key_Up); }},
         {"window move", in(w->onMouseMove), [&] { program.hoverWindow("frmProef", QPoint(9000, 6000)); }},
     };
     for (const auto& c : cases) {

@@ -28,9 +28,38 @@ public:
     QStringList clicks;
 };
 
+// Four boxes that pass the focus on: down at the Down arrow's key-down, up
+// at the Up arrow's key-up; every hook call is logged.
+class FrmPijlen : public Window {
+public:
+    static constexpr const char* naam = "frmPijlen";
+    FrmPijlen() : Window(naam)
+    {
+        for (int i = 0; i < 4; ++i) {
+            auto& v = add<TextBox>("txtVak", i).place(120, 120 + 500 * i, 1000, 400);
+            v.onKeyDown = [this, i](int code) {
+                log << QStringLiteral("down %1 %2").arg(i).arg(code);
+                if (code == 40 && i < 3)
+                    setFocus(vak(i + 1));
+            };
+            v.onKeyUp = [this, i](int code) {
+                log << QStringLiteral("up %1 %2").arg(i).arg(code);
+                if (code == 38 && i > 0)
+                    setFocus(vak(i - 1));
+            };
+        }
+    }
+    TextBox& vak(int i) const { return control<TextBox>("txtVak", i); }
+    QStringList log;
+};
+
 struct KeyboardTest : ::testing::Test {
     Program program;
-    void SetUp() override { Windows::registerWindow<FrmToetsen>(); }
+    void SetUp() override
+    {
+        Windows::registerWindow<FrmToetsen>();
+        Windows::registerWindow<FrmPijlen>();
+    }
 };
 
 } // namespace
@@ -144,6 +173,39 @@ TEST_F(KeyboardTest, EnterOnAButtonHiddenSinceItHadTheFocusClicksOnlyTheDefault)
     w.control("cmdAnder")->setVisible(false);
     program.key("frmToetsen", "cmdAnder", Qt::Key_Return);
     EXPECT_EQ(w.clicks, QStringList{"ok"});
+}
+
+TEST_F(KeyboardTest, AHeldKeyIsAKeyDownAtEveryRepeatAndOneKeyUpAtTheRelease)
+{
+    auto& w = Windows::open<FrmPijlen>();
+    setFocus(w.vak(3));
+    program.holdKey("frmPijlen", Qt::Key_Up, 2);
+    EXPECT_EQ(w.log, (QStringList{"down 3 38", "down 3 38", "down 3 38", "up 3 38"}));
+    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(2)") << "one box per release";
+
+    // Each repeat goes to the box that has the focus by then.
+    w.log.clear();
+    setFocus(w.vak(0));
+    program.holdKey("frmPijlen", Qt::Key_Down, 5);
+    EXPECT_EQ(w.log, (QStringList{"down 0 40", "down 1 40", "down 2 40", "down 3 40", "down 3 40", "down 3 40",
+                                  "up 3 40"}));
+    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(3)");
+}
+
+TEST_F(KeyboardTest, KeyHooksSeeTheKeysCodeAndLeaveTheKeyToTheBox)
+{
+    auto& w = Windows::open<FrmPijlen>();
+    setFocus(w.vak(1));
+    const struct { int qtKey; int code; } cases[] = {
+        {Qt::Key_A, 65}, {Qt::Key_7, 55}, {Qt::Key_Left, 37}, {Qt::Key_Right, 39}, {Qt::Key_Backspace, 8},
+    };
+    for (const auto& c : cases) {
+        w.log.clear();
+        program.pressKey("frmPijlen", c.qtKey);
+        EXPECT_EQ(w.log, (QStringList{QStringLiteral("down 1 %1").arg(c.code), QStringLiteral("up 1 %1").arg(c.code)}))
+            << c.qtKey;
+    }
+    EXPECT_EQ(w.vak(1).text(), "a") << "typed 'a7', moved left, right, and rubbed out the 7";
 }
 
 namespace {

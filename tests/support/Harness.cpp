@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 namespace harness {
@@ -119,6 +120,12 @@ QString keyText(int key)
 
 // The Qt key that types the character.
 int keyOf(QChar ch) { return ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(); }
+
+void sendKeyEvent(QWidget& to, QEvent::Type type, int key, const QString& text, bool repeat)
+{
+    QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
+    QApplication::sendEvent(&to, &e);
+}
 
 void sendKey(QWidget& to, int key, const QString& text)
 {
@@ -300,7 +307,9 @@ QColor Program::backColor(const QString& window, const QString& name, int index)
 {
     QWidget& c = control(window, name, index);
     const bool edit = qobject_cast<QLineEdit*>(&c) || qobject_cast<QPlainTextEdit*>(&c);
-    return c.palette().color(edit ? QPalette::Base : QPalette::Window);
+    // A push button shows its face, not the window colour behind it.
+    const bool face = qobject_cast<QPushButton*>(&c) != nullptr;
+    return c.palette().color(edit ? QPalette::Base : face ? QPalette::Button : QPalette::Window);
 }
 
 QFont Program::font(const QString& window, const QString& name, int index) const
@@ -493,6 +502,24 @@ void Program::typeFocused(const QString& window, const QString& text)
         sendKey(keyboardTarget(window), keyOf(ch), QString(ch));
         settle();
     }
+}
+
+void Program::holdKey(const QString& window, int qtKey, int repeats)
+{
+    const QString text = keyText(qtKey);
+    auto send = [&](QEvent::Type type, bool repeat) {
+        if (this->window(window) == nullptr)
+            return false;
+        sendKeyEvent(keyboardTarget(window), type, qtKey, text, repeat);
+        settle();
+        return true;
+    };
+    if (!send(QEvent::KeyPress, false))
+        return;
+    for (int i = 0; i < repeats; ++i)
+        if (!send(QEvent::KeyRelease, true) || !send(QEvent::KeyPress, true))
+            return;
+    send(QEvent::KeyRelease, false);
 }
 
 void Program::tab(const QString& window)

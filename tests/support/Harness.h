@@ -120,6 +120,7 @@ public:
     bool visible(const QString& window, const QString& name, int index = -1) const;
     bool enabled(const QString& window, const QString& name, int index = -1) const;
     QColor foreColor(const QString& window, const QString& name, int index = -1) const;
+    // The back colour; a button's is its face.
     QColor backColor(const QString& window, const QString& name, int index = -1) const;
     QFont font(const QString& window, const QString& name, int index = -1) const;
     QRect twips(const QString& window, const QString& name, int index = -1) const;
@@ -147,6 +148,10 @@ public:
     QString focusedName(const QString& window) const; // "name", "name(index)", "" when none
     void pressKey(const QString& window, int qtKey);
     void typeFocused(const QString& window, const QString& text);
+    // Holds a key down: the press, `repeats` repeats (each a release and a
+    // press marked auto-repeat, as the window system sends them), then the
+    // release; each goes to the control that has the focus at that moment.
+    void holdKey(const QString& window, int qtKey, int repeats);
     void tab(const QString& window);
     // Drags a button that drags itself onto a label that takes drops, with
     // the mouse; a hidden, disabled or undraggable source, or a target that

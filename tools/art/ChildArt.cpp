@@ -99,13 +99,13 @@ const Child kChildren[] = {
      .pattern = Pattern::Heart, .longSleeves = false, .bottom = rgb(0x2EB8A8), .bottomKind = Bottom::Skirt,
      .bib = false, .legs = rgb(0x8A5634), .socks = rgb(0xFFE066), .shoes = rgb(0x8E44AD), .left = kHip,
      .right = kWave, .prop = Prop::None, .propColour = kNone, .grin = true, .freckles = false, .lashes = true,
-     .glasses = rgb(0x9C4FD0)},
+     .glasses = rgb(0x9C4FD0), .area = {0.0, 0.13, 1.0, 0.87}}, // below "Let op de bewerking !"
     {.file = "meisje4.wmf", .size = {5655, 8415}, .skin = rgb(0xF8CBA0), .hair = rgb(0xF2C94C),
      .accent = rgb(0xE53935), .hairStyle = Hair::Ponytail, .top = rgb(0x4FC3F7), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Plain, .longSleeves = false, .bottom = rgb(0x9C5FD0), .bottomKind = Bottom::Skirt,
      .bib = false, .legs = rgb(0xF8CBA0), .socks = rgb(0xFFFFFF), .shoes = rgb(0xFF6FA8), .left = kHip,
      .right = kHoldHigh, .prop = Prop::Star, .propColour = rgb(0xFFD21A), .grin = true, .freckles = false,
-     .lashes = true, .glasses = kNone, .area = {0.0, 0.04, 1.0, 0.96}}, // the picture starts above the window
+     .lashes = true, .glasses = kNone, .area = {0.0, 0.16, 1.0, 0.84}}, // below the window's top and "Let op de bewerking !"
     {.file = "meisje5.wmf", .size = {6255, 7455}, .skin = rgb(0xF0C090), .hair = rgb(0x2A1E1A),
      .accent = rgb(0xFFFFFF), .hairStyle = Hair::Bob, .top = rgb(0x26C6DA), .topDetail = rgb(0xFFFFFF),
      .pattern = Pattern::Band, .longSleeves = false, .bottom = rgb(0x26C6DA), .bottomKind = Bottom::Dress,
