@@ -13,9 +13,12 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
+#include <memory>
 #include <utility>
 
 namespace platform {
+
+class StoredPicture;
 
 using Handler = std::function<void()>;
 // x, y in twips, relative to the control.
@@ -147,7 +150,8 @@ private:
 };
 
 // A picture control: shows an image stretched to its size, or at the image's
-// own size. An empty picture shows nothing.
+// own size. An empty picture shows nothing. A metafile loaded from a file is
+// played at the size the control shows it, and again when that changes.
 class Picture : public QWidget, public Design<Picture> {
 public:
     Picture(QWidget* parent, const QString& name, int index = -1);
@@ -157,6 +161,7 @@ public:
     Picture& load(const QString& path);
     Picture& setImage(const QImage& image);
     Picture& clear() { return setImage(QImage()); }
+    // What the control shows: a loaded metafile as played at its size.
     const QImage& image() const { return image_; }
     bool isStretched() const { return stretch_; }
     // A stretched picture is scaled once per image and size, not at every
@@ -174,8 +179,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QSize shownPixels() const;
     QImage image_;
     QImage scaled_;
+    std::shared_ptr<const StoredPicture> file_; // what it was loaded from, if it was
     bool stretch_ = false;
     bool pressed_ = false;
 };

@@ -65,27 +65,33 @@ QString findFileIgnoringCase(const QString& path)
     return {};
 }
 
-QImage loadPicture(const QString& path)
+std::optional<QByteArray> readPictureFile(const QString& path)
 {
     try {
         const QString real = findFileIgnoringCase(path);
         if (real.isEmpty())
-            return {};
+            return std::nullopt;
         QFile file(real);
         if (!file.open(QIODevice::ReadOnly))
-            return {};
+            return std::nullopt;
         // As much as the file holds, and one byte more to see that it did
         // not grow meanwhile.
         const qint64 size = file.size();
         if (size > kMaxPictureBytes)
-            return {};
-        const QByteArray bytes = file.read(size + 1);
+            return std::nullopt;
+        QByteArray bytes = file.read(size + 1);
         if (bytes.size() > size)
-            return {};
-        return loadPictureData(bytes);
+            return std::nullopt;
+        return bytes;
     } catch (...) {
-        return {};
+        return std::nullopt;
     }
+}
+
+QImage loadPicture(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readPictureFile(path);
+    return bytes ? loadPictureData(*bytes) : QImage();
 }
 
 QImage loadPictureData(const QByteArray& bytes)

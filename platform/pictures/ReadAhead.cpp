@@ -1,9 +1,8 @@
 #include "platform/pictures/ReadAhead.h"
 
+#include "platform/pictures/FileStamp.h"
 #include "platform/pictures/Pictures.h"
 
-#include <QDateTime>
-#include <QFileInfo>
 
 #include <map>
 #include <mutex>
@@ -13,21 +12,8 @@ namespace platform {
 
 namespace {
 
-// What tells a file apart from the one that was read.
-struct Stamp {
-    qint64 size = -1;
-    QDateTime modified;
-    bool operator==(const Stamp&) const = default;
-};
-
-Stamp stampOf(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() ? Stamp{info.size(), info.lastModified()} : Stamp{};
-}
-
 struct Read {
-    Stamp stamp;
+    FileStamp stamp;
     QImage image;
 };
 

@@ -1,8 +1,10 @@
 // Controls as a child meets them: typing, Enter, option buttons, stacking,
 // and as the program reads them: places, tags, texts, label borders.
 #include "tests/support/Harness.h"
+#include "tools/wmf/WmfWriter.h"
 
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QClipboard>
 #include <gtest/gtest-spi.h>
@@ -352,4 +354,33 @@ TEST_F(ControlsTest, AStretchedPictureIsScaledOncePerImageAndSize)
     const QImage shown = picture.grab().toImage();
     EXPECT_NE(picture.scaledImage().cacheKey(), resized);
     EXPECT_EQ(shown.pixelColor(20, 10), QColor(Qt::blue));
+}
+
+TEST_F(ControlsTest, AMetafileIsPlayedAtTheSizeItsPictureShowsIt)
+{
+    QTemporaryDir dir;
+    // Its header claims 4096 pixels: 1440 units at 34 units per inch.
+    wmf::WmfWriter drawing(1440, 1440, 34);
+    drawing.brush(Qt::green);
+    drawing.rectangle(QRect(0, 0, 1440, 1440));
+    const QString path = dir.filePath("groot.wmf");
+    ASSERT_TRUE(drawing.save(path));
+
+    auto& first = w->add<Picture>("imgEen").place(0, 0, 1500, 750).stretch();
+    first.load(path);
+    EXPECT_EQ(first.image().size(), QSize(100, 50));
+    auto& second = w->add<Picture>("imgTwee").place(3000, 0, 1500, 750).stretch();
+    second.load(path);
+    EXPECT_EQ(second.image().cacheKey(), first.image().cacheKey()) << "played once for both";
+
+    first.place(0, 0, 3000, 750);
+    const QImage shown = first.grab().toImage();
+    EXPECT_EQ(first.image().size(), QSize(200, 50)) << "played again at its new size";
+    EXPECT_EQ(shown.pixelColor(150, 25), QColor(Qt::green));
+
+    first.setImage(second.image()); // a copy is a picture of its own
+    first.place(0, 0, 1500, 1500);
+    first.grab();
+    EXPECT_EQ(first.image().size(), QSize(100, 50));
+    EXPECT_EQ(first.scaledImage().size(), QSize(100, 100));
 }
