@@ -9,7 +9,7 @@
 //
 //   tallimore_frame_bench [idle seconds, default 10] [rounds, default 200]
 //
-// Offscreen unless QT_QPA_PLATFORM says otherwise; under X, for instance:
+// Offscreen (on a 1280 x 1024 screen) unless QT_QPA_PLATFORM says otherwise; under X:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tallimore_frame_bench
 //
 // The windows are opened and closed as the program does it, through the
@@ -18,6 +18,7 @@
 #include "animgif/AnimGif.h"
 #include "app/Program.h"
 #include "bench/PictureTimes.h"
+#include "bench/Resident.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
@@ -74,15 +75,18 @@ public:
         if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
             return false;
         auto* w = static_cast<QWidget*>(o);
-        if (e->type() == QEvent::Paint)
+        if (e->type() == QEvent::Paint) {
             painted[w] = nowMs();
+            firstPainted.try_emplace(w, nowMs());
+        }
         else if (e->type() == QEvent::Hide)
             hidden[w] = nowMs();
         return false;
     }
-    void forget() { painted.clear(); hidden.clear(); }
+    void forget() { firstPainted.clear(); hidden.clear(); }
 
     std::map<QWidget*, double> painted, hidden;
+    std::map<QWidget*, double> firstPainted; // since forget()
 };
 
 Screen* screen = nullptr;
@@ -156,17 +160,6 @@ Idle idleFor(int seconds, bool pointerMoves)
     return {100 * (after.cpuS - before.cpuS) / s, (after.switches - before.switches) / s};
 }
 
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
-}
-
 // --- the bare Qt window ---------------------------------------------------------
 
 // A full-screen window with 70 controls, as many as an exercise window has.
@@ -213,7 +206,7 @@ Bare measureBare(int idleSeconds)
     }
     b.opens = median(opens);
     b.repaints = median(repaints);
-    b.residentKiB = residentKiB();
+    b.residentKiB = bench::residentKiB();
     for (int interval : {100, 500}) {
         QTimer tick;
         tick.setTimerType(Qt::PreciseTimer);
@@ -259,22 +252,21 @@ struct Rebuild {
     double blank = -1;   // from the old window's hiding to the new one's painting
 };
 
-// As windows 1 and 4 rebuild themselves in a handler: close, open afresh;
-// the old window is deleted when the handler is done.
+// As windows 1 and 4 rebuild themselves in a handler; the old window is
+// deleted when the handler is done.
 Rebuild rebuild(int n)
 {
-    const QString name = exerciseName(n);
-    platform::Window* old = live(name);
+    platform::Window* old = live(exerciseName(n));
     screen->forget();
     const double t = nowMs();
-    old->closeWindow();
-    platform::Window& fresh = platform::Windows::open(name);
+    platform::Window& fresh = old->reopenWindow();
     deliverDeletes();
     Rebuild r;
-    const double done = runUntilPainted(&fresh, t);
-    r.painted = done - t;
+    r.painted = runUntilPainted(&fresh, t) - t;
+    runFor(20); // the old one goes when the new one is on the screen
     const auto hid = screen->hidden.find(old);
-    r.blank = hid == screen->hidden.end() ? 0 : std::max(0.0, done - hid->second);
+    const double painted = screen->firstPainted.count(&fresh) ? screen->firstPainted[&fresh] : nowMs();
+    r.blank = hid == screen->hidden.end() ? 0 : std::max(0.0, painted - hid->second);
     return r;
 }
 
@@ -288,8 +280,9 @@ void row(const char* what, double program, double bare, const char* unit)
 int main(int argc, char** argv)
 {
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa == nullptr || *qpa == '\0')
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on the tests' screen, the size of the X display's.
+    if (qpa == nullptr || *qpa == '\0' || QByteArray(qpa) == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLIMORE_OFFSCREEN_SCREEN);
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     QApplication application(argc, argv);
@@ -308,12 +301,17 @@ int main(int argc, char** argv)
     services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
     services.setMessageBoxes(std::make_unique<AnsweringBoxes>());
     app::registerWindows();
+    const double started = nowMs();
     app::startProgram();
-    while (!live("frmMenu") && nowMs() < 20000)
+    while (!live("frmMenu") && nowMs() - started < 20000)
         runFor(5);
-    runUntilPainted(live("frmMenu"), 0);
+    if (!live("frmMenu")) {
+        std::printf("the menu did not open\n");
+        return 1;
+    }
+    runUntilPainted(live("frmMenu"), started);
     runFor(1000); // the menu idles a moment, as a child reads it
-    const long menuKiB = residentKiB();
+    const long menuKiB = bench::residentKiB();
 
     // Every window: its first opening, then the median of later ones.
     double first[10] = {}, later[10] = {};
@@ -364,7 +362,7 @@ int main(int argc, char** argv)
             closeIcon(n);
         }
     runFor(1000);
-    const long afterRoundsKiB = residentKiB();
+    const long afterRoundsKiB = bench::residentKiB();
 
     std::printf("\n  %-58s %9s %9s\n", "", "program", "bare Qt");
     for (int n = 1; n <= 9; ++n) {

@@ -379,12 +379,7 @@ QString ExerciseWindow::procentTekst() const
     return QString::number(int(Procent)) + (c_.procentZonderSpatie ? "%" : " %");
 }
 
-void ExerciseWindow::herbouw()
-{
-    const QString naam = this->name();
-    closeWindow();
-    Windows::open(naam);
-}
+void ExerciseWindow::herbouw() { reopenWindow(); }
 
 void ExerciseWindow::alleenCijfers(const QString& antwoordBox)
 {
