@@ -9,6 +9,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <memory>
 #include <utility>
 
@@ -47,7 +50,15 @@ Window::Window(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-Window::~Window() { Windows::forget(this); }
+Window::~Window()
+{
+    Windows::forget(this);
+#ifdef __GLIBC__
+    // A window leaves much freed memory behind in the allocator's pools:
+    // handed back, so that a long session stays at the size of its start.
+    malloc_trim(0);
+#endif
+}
 
 void Window::setCaption(const QString& caption)
 {
