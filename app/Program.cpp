@@ -8,6 +8,8 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <QPixmapCache>
+#include <QTimer>
 
 namespace app {
 
@@ -26,7 +28,13 @@ void startProgram()
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(art::programmaIcoon(size)));
     QGuiApplication::setWindowIcon(icon);
+    // The style keeps pictures of button faces and frames; with a face per
+    // colour and size it would fill its default 10 MB in a long session.
+    QPixmapCache::setCacheLimit(1024);
     platform::Windows::open("frmIntro");
+    // While the start-up window shows, the program has nothing else to do:
+    // the first exercise window a child opens finds its fonts ready.
+    QTimer::singleShot(500, [] { platform::Windows::prepare("frmTallimore1"); });
 }
 
 } // namespace app

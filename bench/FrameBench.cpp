@@ -1,61 +1,338 @@
-// Window figures: a fruit click until the exercise window is painted, for
-// each of the nine windows; the steps of windows 6 and 7; the rebuild of windows 1 and 4; the opening of a
-// calculator (its pictures and sounds from files); "Controleer" on a full
-// set of window 8 and a full pyramid of window 9; the cat of exercise 5 split
-// into its frames; the WMF player's times; idle CPU of an open exercise window with its eyes ticking.
-// Prints; sets no threshold.
+// Window figures, each beside a bare Qt window measured in the same run: a
+// fruit click until the exercise window is painted, for each of the nine
+// windows (the first opening and the median of later ones); the rebuild of
+// windows 1 and 4 and how long no window of ours is on the screen meanwhile;
+// idle CPU and wakeups of an exercise window with the pointer still and
+// moving, and of the menu; resident memory at the menu and after rounds of
+// every window; the calculator's opening; the steps of windows 6 to 9; the
+// cat's splitting and the WMF player's times. Prints; sets no threshold.
+//
+//   tallimore_frame_bench [idle seconds, default 10] [rounds, default 200]
+//
+// Offscreen (on a 1280 x 1024 screen) unless QT_QPA_PLATFORM says otherwise; under X:
+//   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tallimore_frame_bench
+//
+// The windows are opened and closed as the program does it, through the
+// fruits and the close icons, and the event loop's deferred deletes are
+// delivered where the program's loop would deliver them: after the handler.
 #include "animgif/AnimGif.h"
 #include "app/Program.h"
 #include "bench/PictureTimes.h"
+#include "bench/Resident.h"
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QEvent>
+#include <QFile>
+#include <QLabel>
+#include <QPixmapCache>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyleFactory>
 #include <QTimer>
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <map>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
-class Painted : public QObject {
+using Clock = QElapsedTimer;
+
+Clock& benchClock()
+{
+    static Clock c;
+    return c;
+}
+double nowMs() { return benchClock().nsecsElapsed() / 1e6; }
+
+// Boxes are answered at once: the bench has no child to click them.
+class AnsweringBoxes final : public platform::MessageBoxes {
 public:
-    bool painted = false;
-    bool eventFilter(QObject*, QEvent* e) override
+    platform::Answer show(const platform::MessageRequest& r) override
     {
-        if (e->type() == QEvent::Paint)
-            painted = true;
-        return false;
+        return r.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::OK;
     }
 };
 
-// Runs `open` and returns the milliseconds until the window it opened is painted.
-template <class Open>
-double untilPainted(const QString& name, Open open)
+// When each top-level window of ours was last painted, shown and hidden.
+class Screen final : public QObject {
+public:
+    Screen() { qApp->installEventFilter(this); }
+    ~Screen() override { qApp->removeEventFilter(this); }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+            return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (e->type() == QEvent::Paint) {
+            painted[w] = nowMs();
+            firstPainted.try_emplace(w, nowMs());
+        }
+        else if (e->type() == QEvent::Hide)
+            hidden[w] = nowMs();
+        return false;
+    }
+    void forget() { firstPainted.clear(); hidden.clear(); }
+
+    std::map<QWidget*, double> painted, hidden;
+    std::map<QWidget*, double> firstPainted; // since forget()
+};
+
+Screen* screen = nullptr;
+
+void deliverDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
+
+// Runs the event loop until `w` is painted; the moment the painting is done.
+double runUntilPainted(QWidget* w, double since)
 {
-    QElapsedTimer t;
-    t.start();
-    open();
-    platform::Window* w = platform::Windows::find(name);
-    if (!w)
-        return -1;
-    Painted paint;
-    w->installEventFilter(&paint);
-    w->update();
-    while (!paint.painted && t.elapsed() < 10000)
+    while (nowMs() - since < 10000) {
         QCoreApplication::processEvents();
-    w->removeEventFilter(&paint);
-    return t.nsecsElapsed() / 1e6;
+        auto it = screen->painted.find(w);
+        if (it != screen->painted.end() && it->second >= since)
+            return nowMs();
+    }
+    return -1;
 }
 
-double cpuSeconds()
+void runFor(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, Qt::PreciseTimer, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+double median(std::vector<double> v)
+{
+    if (v.empty())
+        return -1;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+struct Usage {
+    double cpuS;
+    long switches; // every sleep and wake of any thread
+};
+
+Usage usage()
 {
     rusage u{};
     getrusage(RUSAGE_SELF, &u);
-    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return {u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6,
+            u.ru_nvcsw + u.ru_nivcsw};
+}
+
+struct Idle {
+    double cpuPercent = 0, wakeups = 0;
+};
+
+// Idle for `seconds`, with the pointer moving in a circle every 20 ms when asked.
+Idle idleFor(int seconds, bool pointerMoves)
+{
+    QTimer move;
+    const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
+    int step = 0;
+    QObject::connect(&move, &QTimer::timeout, [&] {
+        const double a = ++step * 0.05;
+        QCursor::setPos(centre + QPoint(int(300 * std::cos(a)), int(300 * std::sin(a))));
+    });
+    if (pointerMoves)
+        move.start(20);
+    else
+        QCursor::setPos(centre);
+    runFor(300);
+    const Usage before = usage();
+    const double start = nowMs();
+    runFor(seconds * 1000);
+    const Usage after = usage();
+    const double s = (nowMs() - start) / 1000;
+    return {100 * (after.cpuS - before.cpuS) / s, (after.switches - before.switches) / s};
+}
+
+// --- the bare Qt window ---------------------------------------------------------
+
+// A full-screen window with 70 controls, as many as an exercise window has.
+QWidget* bareWindow()
+{
+    auto* w = new QWidget;
+    w->setGeometry(QGuiApplication::primaryScreen()->availableGeometry());
+    for (int k = 0; k < 70; ++k) {
+        QWidget* c = k % 2 ? static_cast<QWidget*>(new QLabel(QStringLiteral("label %1").arg(k), w))
+                           : new QPushButton(QStringLiteral("knop %1").arg(k), w);
+        c->setGeometry(20 + (k % 10) * 120, 20 + (k / 10) * 60, 110, 40);
+    }
+    return w;
+}
+
+struct Bare {
+    double opens = 0;      // a new window until painted
+    double repaints = 0;   // a kept window hidden and shown until painted
+    Idle idle100, idle500; // a bare 100 ms timer, a bare 500 ms timer
+    long residentKiB = 0;
+};
+
+Bare measureBare(int idleSeconds)
+{
+    Bare b;
+    std::vector<double> opens, repaints;
+    for (int k = 0; k < 15; ++k) {
+        const double t = nowMs();
+        QWidget* w = bareWindow();
+        w->show();
+        opens.push_back(runUntilPainted(w, t) - t);
+        delete w;
+        QCoreApplication::processEvents();
+    }
+    QWidget* kept = bareWindow();
+    kept->show();
+    runUntilPainted(kept, 0);
+    for (int k = 0; k < 15; ++k) {
+        kept->hide();
+        QCoreApplication::processEvents();
+        const double t = nowMs();
+        kept->show();
+        repaints.push_back(runUntilPainted(kept, t) - t);
+    }
+    b.opens = median(opens);
+    b.repaints = median(repaints);
+    b.residentKiB = bench::residentKiB();
+    for (int interval : {100, 500}) {
+        QTimer tick;
+        tick.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&tick, &QTimer::timeout, [] {});
+        tick.start(interval);
+        (interval == 100 ? b.idle100 : b.idle500) = idleFor(idleSeconds, false);
+    }
+    delete kept;
+    QCoreApplication::processEvents();
+    return b;
+}
+
+// --- the program ----------------------------------------------------------------
+
+platform::Window* live(const QString& name) { return platform::Windows::find(name); }
+
+QString exerciseName(int n) { return QStringLiteral("frmTallimore%1").arg(n); }
+
+// A fruit click until the window it opens is painted.
+double fruitClick(int n)
+{
+    platform::Window* menu = live("frmMenu");
+    const double t = nowMs();
+    platform::runHandler(menu->control<platform::Picture>(QStringLiteral("imgOefening%1").arg(n)).onClick);
+    platform::Window* w = live(exerciseName(n));
+    return w ? runUntilPainted(w, t) - t : -1;
+}
+
+// The close icon, until the menu is painted again.
+void closeIcon(int n)
+{
+    platform::Window* w = live(exerciseName(n));
+    if (!w)
+        return;
+    const double t = nowMs();
+    platform::runHandler(w->control<platform::Picture>("imgSluiten").onClick);
+    deliverDeletes();
+    runUntilPainted(live("frmMenu"), t);
+}
+
+// One step of an exercise window until the window is painted again.
+double stepUntilPainted(int n, const std::function<void()>& step)
+{
+    platform::Window* w = live(exerciseName(n));
+    const double t = nowMs();
+    step();
+    deliverDeletes();
+    return runUntilPainted(w, t) - t;
+}
+
+void click(int n, const char* button, int index = -1)
+{
+    platform::Window* w = live(exerciseName(n));
+    platform::runHandler(w->control<platform::Button>(QString::fromLatin1(button), index).onClick);
+}
+
+// The steps of windows 6 to 9: "Starten", "Controleer" on a full grid, set
+// or pyramid, and "Volgende", each until painted.
+void printStepFigures()
+{
+    fruitClick(6);
+    platform::Window* zes = live(exerciseName(6));
+    for (int k = 1; k <= 20; ++k)
+        platform::setTextOf(*zes->control(QStringLiteral("txtUitkomst%1").arg(k)),
+                            platform::textOf(*zes->control(QStringLiteral("txtGetal%1").arg(k))));
+    std::printf("  frmTallimore6 \"Controleer\" on a full grid until painted: %.1f ms\n",
+                stepUntilPainted(6, [] { click(6, "cmdControle"); }));
+    std::printf("  frmTallimore6 \"Volgende\" until painted: %.1f ms\n",
+                stepUntilPainted(6, [] { click(6, "cmdVolgende"); }));
+    closeIcon(6);
+
+    fruitClick(7);
+    std::printf("  frmTallimore7 \"Starten\" until painted: %.1f ms\n",
+                stepUntilPainted(7, [] { click(7, "cmdVolgende"); }));
+    click(7, "cmdCijfer", 6);
+    std::printf("  frmTallimore7 \"Controleer\" until painted: %.1f ms\n",
+                stepUntilPainted(7, [] { click(7, "cmdControle"); }));
+    std::printf("  frmTallimore7 \"Volgende\" until painted: %.1f ms\n",
+                stepUntilPainted(7, [] { click(7, "cmdVolgende"); }));
+    closeIcon(7);
+
+    fruitClick(8);
+    platform::Window* acht = live(exerciseName(8));
+    for (int i = 0; i < 5; ++i)
+        acht->control<platform::TextBox>("txtAntwoord", i).setText(acht->control<platform::Label>("lblOplossing", i).text());
+    std::printf("  frmTallimore8 \"Controleer\" on a full set until painted: %.1f ms\n",
+                stepUntilPainted(8, [] { click(8, "cmdControle"); }));
+    closeIcon(8);
+
+    fruitClick(9);
+    click(9, "cmdVolgende");
+    platform::Window* negen = live(exerciseName(9));
+    for (int k = 1; k <= 10; ++k)
+        negen->control<platform::Button>(QStringLiteral("cmdGetal%1").arg(k))
+            .caption(negen->control<platform::TextBox>(QStringLiteral("txtOplossing%1").arg(k)).text());
+    std::printf("  frmTallimore9 \"Controleer\" on a full pyramid until painted: %.1f ms\n",
+                stepUntilPainted(9, [] { click(9, "cmdControle"); }));
+    closeIcon(9);
+}
+
+struct Rebuild {
+    double painted = -1; // until the new window is painted
+    double blank = -1;   // from the old window's hiding to the new one's painting
+};
+
+// As windows 1 and 4 rebuild themselves in a handler; the old window is
+// deleted when the handler is done.
+Rebuild rebuild(int n)
+{
+    platform::Window* old = live(exerciseName(n));
+    screen->forget();
+    const double t = nowMs();
+    platform::Window& fresh = old->reopenWindow();
+    deliverDeletes();
+    Rebuild r;
+    r.painted = runUntilPainted(&fresh, t) - t;
+    runFor(20); // the old one goes when the new one is on the screen
+    const auto hid = screen->hidden.find(old);
+    const double painted = screen->firstPainted.count(&fresh) ? screen->firstPainted[&fresh] : nowMs();
+    r.blank = hid == screen->hidden.end() ? 0 : std::max(0.0, painted - hid->second);
+    return r;
+}
+
+void row(const char* what, double program, double bare, const char* unit)
+{
+    std::printf("  %-58s %9.3f %9.3f  %s\n", what, program, bare, unit);
 }
 
 } // namespace
@@ -63,92 +340,116 @@ double cpuSeconds()
 int main(int argc, char** argv)
 {
     const char* qpa = std::getenv("QT_QPA_PLATFORM");
-    if (qpa == nullptr || *qpa == '\0')
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen on the tests' screen, the size of the X display's.
+    if (qpa == nullptr || *qpa == '\0' || QByteArray(qpa) == "offscreen")
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLIMORE_OFFSCREEN_SCREEN);
+    const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     QApplication application(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     QApplication::setQuitOnLastWindowClosed(false);
-    platform::services().setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    benchClock().start();
+    Screen watching;
+    screen = &watching;
+    std::printf("platform %s, screen %dx%d\n", qPrintable(QGuiApplication::platformName()),
+                QGuiApplication::primaryScreen()->geometry().width(),
+                QGuiApplication::primaryScreen()->geometry().height());
+
+    const Bare bare = measureBare(idleSeconds);
+
+    auto& services = platform::services();
+    services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    services.setMessageBoxes(std::make_unique<AnsweringBoxes>());
     app::registerWindows();
-    platform::Windows::open("frmMenu");
-    QCoreApplication::processEvents();
+    const double started = nowMs();
+    app::startProgram();
+    while (!live("frmMenu") && nowMs() - started < 20000)
+        runFor(5);
+    if (!live("frmMenu")) {
+        std::printf("the menu did not open\n");
+        return 1;
+    }
+    runUntilPainted(live("frmMenu"), started);
+    runFor(1000); // the menu idles a moment, as a child reads it
+    const long menuKiB = bench::residentKiB();
 
+    // Every window: its first opening, then the median of later ones.
+    double first[10] = {}, later[10] = {};
     for (int n = 1; n <= 9; ++n) {
-        const QString name = QStringLiteral("frmTallimore%1").arg(n);
-        const double ms = untilPainted(name, [&] { platform::Windows::open(name); });
-        std::printf("fruit %d until %s is painted: %.1f ms\n", n, qPrintable(name), ms);
-        platform::Windows::close(name);
-        QCoreApplication::processEvents();
+        first[n] = fruitClick(n);
+        closeIcon(n);
     }
-
-    // The steps of windows 6 and 7: each click until the window is painted.
-    {
-        auto& zes = platform::Windows::open("frmTallimore6");
-        QCoreApplication::processEvents();
-        auto klik = [](platform::Window& w, const char* knop) {
-            return [&w, knop] { w.control<platform::Button>(QString::fromLatin1(knop)).click(); };
-        };
-        for (int k = 1; k <= 20; ++k)
-            platform::setTextOf(*zes.control(QStringLiteral("txtUitkomst%1").arg(k)),
-                                platform::textOf(*zes.control(QStringLiteral("txtGetal%1").arg(k))));
-        std::printf("frmTallimore6 \"Controleer\" on a full grid until painted: %.1f ms\n",
-                    untilPainted("frmTallimore6", klik(zes, "cmdControle")));
-        std::printf("frmTallimore6 \"Volgende\" until painted: %.1f ms\n",
-                    untilPainted("frmTallimore6", klik(zes, "cmdVolgende")));
-        platform::Windows::close("frmTallimore6");
-        auto& zeven = platform::Windows::open("frmTallimore7");
-        QCoreApplication::processEvents();
-        std::printf("frmTallimore7 \"Starten\" until painted: %.1f ms\n",
-                    untilPainted("frmTallimore7", klik(zeven, "cmdVolgende")));
-        zeven.control<platform::Button>(QStringLiteral("cmdCijfer"), 6).click();
-        std::printf("frmTallimore7 \"Controleer\" until painted: %.1f ms\n",
-                    untilPainted("frmTallimore7", klik(zeven, "cmdControle")));
-        std::printf("frmTallimore7 \"Volgende\" until painted: %.1f ms\n",
-                    untilPainted("frmTallimore7", klik(zeven, "cmdVolgende")));
-        platform::Windows::close("frmTallimore7");
-        QCoreApplication::processEvents();
-    }
-
-    for (int n : {1, 4}) {
-        const QString name = QStringLiteral("frmTallimore%1").arg(n);
-        platform::Windows::open(name);
-        QCoreApplication::processEvents();
-        const double ms = untilPainted(name, [&] {
-            platform::Windows::close(name);
-            platform::Windows::open(name);
-        });
-        std::printf("rebuild of %s until painted: %.1f ms\n", qPrintable(name), ms);
-        platform::Windows::close(name);
-        QCoreApplication::processEvents();
-    }
-
-    // "Controleer" on a full set of PER VIJF and a full pyramid of PIRAMIDE, until painted.
-    {
-        auto& w = platform::Windows::open("frmTallimore8");
-        QCoreApplication::processEvents();
-        for (int i = 0; i < 5; ++i)
-            w.control<platform::TextBox>("txtAntwoord", i).setText(w.control<platform::Label>("lblOplossing", i).text());
-        const double ms = untilPainted("frmTallimore8", [&] { w.control<platform::Button>("cmdControle").click(); });
-        std::printf("\"Controleer\" on a full set of frmTallimore8 until painted: %.1f ms\n", ms);
-        platform::Windows::close("frmTallimore8");
-        QCoreApplication::processEvents();
-    }
-    {
-        auto& w = platform::Windows::open("frmTallimore9");
-        QCoreApplication::processEvents();
-        w.control<platform::Button>("cmdVolgende").click();
-        for (int n = 1; n <= 10; ++n) {
-            auto& blok = w.control<platform::Button>(QStringLiteral("cmdGetal%1").arg(n));
-            blok.caption(w.control<platform::TextBox>(QStringLiteral("txtOplossing%1").arg(n)).text());
+    for (int n = 1; n <= 9; ++n) {
+        std::vector<double> times;
+        for (int k = 0; k < 15; ++k) {
+            times.push_back(fruitClick(n));
+            closeIcon(n);
         }
-        const double ms = untilPainted("frmTallimore9", [&] { w.control<platform::Button>("cmdControle").click(); });
-        std::printf("\"Controleer\" on a full pyramid of frmTallimore9 until painted: %.1f ms\n", ms);
-        platform::Windows::close("frmTallimore9");
-        QCoreApplication::processEvents();
+        later[n] = median(times);
     }
 
-    const double calculatorMs = untilPainted("frmRekenapparaat2", [] { platform::Windows::open("frmRekenapparaat2"); });
-    std::printf("calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
+    Rebuild rebuilt[2];
+    for (int k = 0; k < 2; ++k) {
+        const int n = k == 0 ? 1 : 4;
+        fruitClick(n);
+        std::vector<double> painted, blank;
+        for (int r = 0; r < 9; ++r) { // the rest of a series of 10
+            const Rebuild one = rebuild(n);
+            painted.push_back(one.painted);
+            blank.push_back(one.blank);
+        }
+        rebuilt[k] = {median(painted), median(blank)};
+        closeIcon(n);
+    }
+
+    fruitClick(2);
+    const Idle still = idleFor(idleSeconds, false);
+    const Idle moving = idleFor(idleSeconds, true);
+    closeIcon(2);
+    const Idle menuIdle = idleFor(idleSeconds, false);
+
+    const double calculatorT = nowMs();
+    platform::Windows::open("frmRekenapparaat2");
+    const double calculatorMs = runUntilPainted(live("frmRekenapparaat2"), calculatorT) - calculatorT;
     platform::Windows::close("frmRekenapparaat2");
+    deliverDeletes();
+    platform::Windows::open("frmMenu");
+    runUntilPainted(live("frmMenu"), calculatorT);
+
+    for (int r = 0; r < rounds; ++r)
+        for (int n = 1; n <= 9; ++n) {
+            fruitClick(n);
+            closeIcon(n);
+        }
+    runFor(1000);
+    const long afterRoundsKiB = bench::residentKiB();
+
+    std::printf("\n  %-58s %9s %9s\n", "", "program", "bare Qt");
+    for (int n = 1; n <= 9; ++n) {
+        char what[96];
+        std::snprintf(what, sizeof what, "fruit %d until frmTallimore%d is painted: first / later", n, n);
+        std::printf("  %-58s %4.1f/%4.1f %9.3f  ms\n", what, first[n], later[n], bare.opens);
+    }
+    std::printf("  %-58s %9s %9.3f  ms\n", "(bare: a kept window hidden and shown again)", "", bare.repaints);
+    row("rebuild of frmTallimore1 until painted", rebuilt[0].painted, bare.opens, "ms");
+    row("  no window of ours on the screen meanwhile", rebuilt[0].blank, 0, "ms");
+    row("rebuild of frmTallimore4 until painted", rebuilt[1].painted, bare.opens, "ms");
+    row("  no window of ours on the screen meanwhile", rebuilt[1].blank, 0, "ms");
+    row("idle exercise window, pointer still: CPU (bare: 100 ms timer)", still.cpuPercent, bare.idle100.cpuPercent,
+        "% of a core");
+    row("  wakeups", still.wakeups, bare.idle100.wakeups, "per s");
+    row("idle exercise window, pointer moving: CPU", moving.cpuPercent, bare.idle100.cpuPercent, "% of a core");
+    row("  wakeups", moving.wakeups, bare.idle100.wakeups, "per s");
+    row("idle menu: CPU (bare: 500 ms timer)", menuIdle.cpuPercent, bare.idle500.cpuPercent, "% of a core");
+    row("  wakeups", menuIdle.wakeups, bare.idle500.wakeups, "per s");
+    row("resident memory at the menu (bare: the bare windows shown)", menuKiB / 1024.0, bare.residentKiB / 1024.0,
+        "MB");
+    char what[96];
+    std::snprintf(what, sizeof what, "resident memory at the menu after %d rounds of every window", rounds);
+    row(what, afterRoundsKiB / 1024.0, bare.residentKiB / 1024.0, "MB");
+    std::printf("  pixmap cache limit %d KiB\n", QPixmapCache::cacheLimit());
+    std::printf("  calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
+    printStepFigures();
 
     // The cat as window 5 loads it, into an array like its imgAnimGif.
     platform::Window catWindow(QStringLiteral("frmKater"));
@@ -157,24 +458,12 @@ int main(int argc, char** argv)
     catLoad.start();
     const bool catLoaded = animgif::LaadAnimGif(platform::programFile("Beeld2", "kater.gif"), catWindow, "imgAnimGif");
     if (catLoaded)
-        std::printf("LaadAnimGif on kater.gif: %.1f ms, %d frames\n", catLoad.nsecsElapsed() / 1e6,
+        std::printf("  LaadAnimGif on kater.gif: %.1f ms, %d frames\n", catLoad.nsecsElapsed() / 1e6,
                     animgif::LaatsteBeeld + 1);
     else
-        std::printf("LaadAnimGif on kater.gif failed\n");
+        std::printf("  LaadAnimGif on kater.gif failed\n");
 
     bench::printPictureTimes(QStringLiteral(TALLIMORE_PROGRAM_DIR "/Beeld"), QStringLiteral(TALLIMORE_REGRESSION_DIR));
-
-    platform::Windows::open("frmTallimore2");
-    QCoreApplication::processEvents();
-    const double cpuBefore = cpuSeconds();
-    QElapsedTimer wall;
-    wall.start();
-    // exit(), not quit(): quit() asks the windows to close, and they refuse.
-    QTimer::singleShot(10000, &application, [] { QCoreApplication::exit(0); });
-    QApplication::exec();
-    const double cpu = cpuSeconds() - cpuBefore;
-    std::printf("idle exercise window (eyes every 100 ms) over %.1f s: %.3f %% of a core\n",
-                wall.elapsed() / 1000.0, 100.0 * cpu / (wall.elapsed() / 1000.0));
     std::fflush(stdout);
     std::_Exit(0);
 }

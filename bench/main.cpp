@@ -10,6 +10,7 @@
 // The music goes to the system's sound device; on a machine without one,
 // SDL_AUDIODRIVER=dummy stands in for it.
 #include "app/Program.h"
+#include "bench/Resident.h"
 #include "platform/audio/AudioWorker.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
@@ -87,17 +88,6 @@ QString audioThreads()
         if (name.startsWith(QLatin1String("SDLAudio")) || name == QLatin1String("audio worker"))
             audio << name;
     return audio.isEmpty() ? QStringLiteral("none") : audio.join(QLatin1Char(' '));
-}
-
-long residentKiB()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').front().toLong();
-    return -1;
 }
 
 // Runs the event loop until `done` holds, looking every 2 ms.
@@ -192,7 +182,7 @@ Figures bareWindow(int idleSeconds)
 
     f.silent = f.playing = idleFor(idleSeconds);
     f.threadsSilent = f.threadsPlaying = int(threadNames().size());
-    f.residentSilentKiB = f.residentPlayingKiB = residentKiB();
+    f.residentSilentKiB = f.residentPlayingKiB = bench::residentKiB();
     return f;
 }
 
@@ -296,7 +286,7 @@ Figures program(int idleSeconds)
     std::printf("start tune %s\n", played ? "played to its end" : "did not play (no sound device?)");
     f.silent = idleFor(idleSeconds);
     f.threadsSilent = int(threadNames().size());
-    f.residentSilentKiB = residentKiB();
+    f.residentSilentKiB = bench::residentKiB();
     std::printf("audio threads after %d s of silence: %s\n", idleSeconds, qPrintable(audioThreads()));
     std::printf("  all threads: %s\n", qPrintable(threadSummary()));
 
@@ -311,7 +301,7 @@ Figures program(int idleSeconds)
     std::printf("new tune loaded and playing %.1f ms after O.K.\n", change.nsecsElapsed() / 1e6);
     f.playing = idleFor(idleSeconds);
     f.threadsPlaying = int(threadNames().size());
-    f.residentPlayingKiB = residentKiB();
+    f.residentPlayingKiB = bench::residentKiB();
     std::printf("audio threads while it plays: %s (%s)\n", qPrintable(audioThreads()),
                 player->playState() == platform::MediaPlayer::Playing ? "playing" : "not playing");
     std::printf("  all threads: %s\n", qPrintable(threadSummary()));

@@ -25,6 +25,15 @@ struct Paint : QPainter {
     }
 };
 
+// The picture that `draw` makes, drawn the first time it is asked for and
+// shared after that: the copies share their pixels.
+template <QImage (*draw)()>
+QImage drawnOnce()
+{
+    static const QImage drawn = draw();
+    return drawn;
+}
+
 // A transparent picture of w x h pixels to draw on.
 QImage canvas(int w, int h);
 

@@ -152,12 +152,7 @@ void ExerciseWindow::verhoog(const QString& naam)
 
 bool ExerciseWindow::isEen(const QString& naam) const { return leesGetalStrikt(tekst(naam)) == 1.0; }
 
-void ExerciseWindow::herbouw()
-{
-    const QString naam = this->name();
-    closeWindow();
-    Windows::open(naam);
-}
+void ExerciseWindow::herbouw() { reopenWindow(); }
 
 void ExerciseWindow::alleenCijfers(const QString& antwoordBox)
 {

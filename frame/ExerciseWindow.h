@@ -108,7 +108,8 @@ protected:
     // The window's big pictures.
     platform::Picture& tallimore() { return control<platform::Picture>("imgTallimore"); }
 
-    // Windows 1 and 4: closes this window and opens it afresh.
+    // Windows 1 and 4: closes this window and opens it afresh, with no
+    // moment between the two without a window on the screen.
     void herbouw();
     // The digits-only filter of windows 3 and 5 on their answer box.
     void alleenCijfers(const QString& antwoordBox);

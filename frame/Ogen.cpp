@@ -59,16 +59,27 @@ void Ogen::instellen()
     SchermBreedte = grootte.width();
     SchermHoogte = grootte.height();
     Richting = 1;
+    pupil_[0] = venster_.control("Pupil", 0);
+    pupil_[1] = venster_.control("Pupil", 1);
+    gevolgd_ = false;
 }
 
 void Ogen::volgen()
 {
     const QPoint muis = services().cursor().position();
+    // The pointer where it was: the pupils already stand where they belong,
+    // and the loop runs what is pending as soon as this tick is done.
+    if (gevolgd_ && muis == muis_)
+        return;
+    if (!pupil_[0])
+        instellen();
+    gevolgd_ = true;
+    muis_ = muis;
     const float dx = SchermBreedte > 0 ? Bereik * muis.x() / SchermBreedte : 0;
     const float dy = SchermHoogte > 0 ? Bereik * muis.y() / SchermHoogte : 0;
     const int top = int(std::lround(dy + PupilY));
-    moveTwips(*venster_.control("Pupil", 0), int(std::lround(dx + PupilX[0])), top);
-    moveTwips(*venster_.control("Pupil", 1), int(std::lround(dx + PupilX[1])), top);
+    moveTwips(*pupil_[0], int(std::lround(dx + PupilX[0])), top);
+    moveTwips(*pupil_[1], int(std::lround(dx + PupilX[1])), top);
     DoEvents();
 }
 

@@ -27,6 +27,9 @@ public:
 
 private:
     platform::Window& venster_;
+    QWidget* pupil_[2] = {nullptr, nullptr}; // found once: the tick needs them ten times a second
+    QPoint muis_;                            // where the pointer was at the last move
+    bool gevolgd_ = false;
 };
 
 } // namespace frame

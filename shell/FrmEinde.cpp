@@ -40,7 +40,8 @@ void FrmEinde::load()
 {
     imgEinde->load(programFile("Beeld", "hond.gif"));
     // The tree of the menu, its fruits ripe on it: the child is done.
-    imgEinde2->setImage(FrmMenu::boomMetVruchten());
+    imgEinde2->setImage(FrmMenu::boomMetVruchten((QSizeF(imgEinde2->size()) * imgEinde2->devicePixelRatioF()).toSize(),
+                                                 imgEinde2->devicePixelRatioF()));
 }
 
 void FrmEinde::zetNaam(const QString& kindNaam) { lblNaam->caption(kindNaam); }

@@ -8,6 +8,7 @@
 #include "platform/core/Folders.h"
 #include "platform/core/Services.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
 
@@ -176,10 +177,12 @@ QStringList FrmMenu::beelden()
     return paden;
 }
 
-QImage FrmMenu::boomMetVruchten()
+QImage FrmMenu::boomMetVruchten(QSize pixels, qreal ratio)
 {
     const QStringList paden = beelden();
-    QImage boom = loadPicture(paden[0]);
+    // At the size it is shown at: a tree whose file claims an enormous size
+    // costs no more than one that does not.
+    QImage boom = storedPicture(paden[0])->at(pixels, ratio);
     if (boom.isNull())
         return boom;
     boom = boom.convertToFormat(QImage::Format_ARGB32_Premultiplied);
@@ -189,7 +192,7 @@ QImage FrmMenu::boomMetVruchten()
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = 0; i < vruchten.size(); ++i) {
         const Vrucht& v = vruchten[i];
-        const QImage vrucht = loadPicture(paden[int(i) + 2]);
+        const QImage vrucht = storedPicture(paden[int(i) + 2])->raster();
         if (!vrucht.isNull())
             p.drawImage(QRectF(v.left * sx, (v.top + 120) * sy, v.width * sx, v.height * sy), vrucht);
     }
@@ -200,7 +203,8 @@ void FrmMenu::load()
 {
     // Read while the start-up window showed, if it did.
     const QStringList paden = beelden();
-    control<Picture>("imgMenu").setImage(takePicture(paden[0]));
+    // The tree is played at the size it is shown at, the others are taken as read.
+    control<Picture>("imgMenu").load(paden[0]);
     control<Picture>("imgMenu2").setImage(takePicture(paden[1]));
     for (int n = 1; n <= 9; ++n)
         control<Picture>(vruchtNaam(n)).setImage(takePicture(paden[n + 1]));

@@ -26,7 +26,8 @@ public:
     // The tree with its nine fruits hanging where the menu shows them, for a
     // window that shows the tree without fruits of its own; null when the
     // tree cannot be read.
-    static QImage boomMetVruchten();
+    // The tree with its fruits, drawn at `pixels` device pixels.
+    static QImage boomMetVruchten(QSize pixels, qreal ratio);
 
     // Driven only through Muziek.
     platform::MediaPlayer* mediaPlayer() const { return MediaPlayer1.get(); }

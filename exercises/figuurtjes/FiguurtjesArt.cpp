@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 
 namespace art {
 namespace {
@@ -305,10 +306,15 @@ const Tekening& tekening(int k)
 
 QImage figuurtje(int k, int pixels)
 {
-    QImage image = canvas(pixels, pixels);
-    Paint p(image);
-    p.scale(pixels / kRaster, pixels / kRaster);
-    tekening(k)(p);
+    // Drawn once per figure and size; every window after that shares it.
+    static std::map<std::pair<int, int>, QImage> getekend;
+    QImage& image = getekend[{std::clamp(k, 0, aantalFiguurtjes - 1), pixels}];
+    if (image.isNull()) {
+        image = canvas(pixels, pixels);
+        Paint p(image);
+        p.scale(pixels / kRaster, pixels / kRaster);
+        tekening(k)(p);
+    }
     return image;
 }
 

@@ -21,9 +21,7 @@ constexpr Opening kOpening[4] = {{-0.80, 1.10}, {-0.15, 0.85}, {0.36, 0.60}, {0.
 
 QPainterPath eyeball(QPointF c) { return circle(c, kOogRx, kOogRy); }
 
-} // namespace
-
-QImage oogbollen()
+QImage tekenOogbollen()
 {
     QImage image = canvas(97, 49);
     Paint p(image);
@@ -34,7 +32,7 @@ QImage oogbollen()
     return image;
 }
 
-QImage oogleden(int beeld)
+QImage tekenOogleden(int beeld)
 {
     const Opening open = kOpening[std::clamp(beeld, 0, 3)];
     QImage image = canvas(97, 49);
@@ -72,7 +70,7 @@ QImage oogleden(int beeld)
     return image;
 }
 
-QImage pupil()
+QImage tekenPupil()
 {
     QImage image = canvas(25, 25);
     Paint p(image);
@@ -82,7 +80,7 @@ QImage pupil()
     return image;
 }
 
-QImage icoonHelp()
+QImage tekenIcoonHelp()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -102,7 +100,7 @@ QImage icoonHelp()
     return image;
 }
 
-QImage icoonInstellen()
+QImage tekenIcoonInstellen()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -137,7 +135,7 @@ QImage icoonInstellen()
     return image;
 }
 
-QImage icoonSpieken()
+QImage tekenIcoonSpieken()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -174,7 +172,7 @@ QImage icoonSpieken()
     return image;
 }
 
-QImage icoonRekenen()
+QImage tekenIcoonRekenen()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -196,5 +194,23 @@ QImage icoonRekenen()
     }
     return image;
 }
+
+} // namespace
+
+// Each picture is drawn the first time a window asks for it; every window
+// after that shares its pixels.
+QImage oogbollen() { return drawnOnce<tekenOogbollen>(); }
+
+QImage oogleden(int beeld)
+{
+    static const QImage leden[4] = {tekenOogleden(0), tekenOogleden(1), tekenOogleden(2), tekenOogleden(3)};
+    return leden[std::clamp(beeld, 0, 3)];
+}
+
+QImage pupil() { return drawnOnce<tekenPupil>(); }
+QImage icoonHelp() { return drawnOnce<tekenIcoonHelp>(); }
+QImage icoonSpieken() { return drawnOnce<tekenIcoonSpieken>(); }
+QImage icoonRekenen() { return drawnOnce<tekenIcoonRekenen>(); }
+QImage icoonInstellen() { return drawnOnce<tekenIcoonInstellen>(); }
 
 } // namespace art

@@ -1,6 +1,6 @@
 #pragma once
-// The exercise windows' own pictures, drawn when asked, each at the pixel
-// size it is shown at and transparent around its shape.
+// The exercise windows' own pictures, each at the pixel size it is shown at
+// and transparent around its shape; drawn once per run and shared.
 #include <QImage>
 
 namespace art {

@@ -11,36 +11,99 @@
 
 namespace platform {
 
+void TimerSchedule::start(Timer& timer, int intervalMs, qint64 now)
+{
+    qint64 due = now + intervalMs;
+    if (grid_ > 0 && intervalMs % grid_ == 0) {
+        due = (due + grid_ / 2) / grid_ * grid_;
+        if (due <= now)
+            due += grid_;
+    }
+    running_[&timer] = Entry{due, intervalMs, nextOrder_++};
+}
+
+qint64 TimerSchedule::nextDue() const
+{
+    qint64 next = -1;
+    for (const auto& [timer, entry] : running_)
+        if (next < 0 || entry.due < next)
+            next = entry.due;
+    return next;
+}
+
+Timer* TimerSchedule::takeDue(qint64 now)
+{
+    Timer* next = nullptr;
+    const Entry* best = nullptr;
+    for (auto& [timer, entry] : running_) {
+        if (entry.due > now + slack_)
+            continue;
+        if (!best || entry.due < best->due || (entry.due == best->due && entry.order < best->order)) {
+            best = &entry;
+            next = timer;
+        }
+    }
+    if (next == nullptr)
+        return nullptr;
+    Entry& e = running_[next];
+    // Ticks missed while the program was busy are not made up for.
+    do
+        e.due += e.interval;
+    while (e.due <= now);
+    return next;
+}
+
 struct RealClock::Impl {
     QElapsedTimer elapsed;
-    std::map<Timer*, std::unique_ptr<QTimer>> timers;
+    // A tenth of a second: the eyes' pace, and every window's timers are
+    // whole tenths.
+    TimerSchedule schedule{100, 2};
+    QTimer wake;
+
+    void arm()
+    {
+        const qint64 next = schedule.nextDue();
+        if (next < 0) {
+            wake.stop();
+            return;
+        }
+        wake.start(int(std::clamp<qint64>(next - elapsed.elapsed(), 0, std::numeric_limits<int>::max())));
+    }
+
+    void fireDue()
+    {
+        const qint64 now = elapsed.elapsed();
+        while (Timer* t = schedule.takeDue(now)) {
+            // Set for the next tick first: this one may run a loop of its
+            // own (a message box), and ticks go on under it.
+            arm();
+            t->fire();
+        }
+        arm();
+    }
 };
 
-RealClock::RealClock() : impl_(std::make_unique<Impl>()) { impl_->elapsed.start(); }
+RealClock::RealClock() : impl_(std::make_unique<Impl>())
+{
+    impl_->elapsed.start();
+    impl_->wake.setSingleShot(true);
+    impl_->wake.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&impl_->wake, &QTimer::timeout, [impl = impl_.get()] { impl->fireDue(); });
+}
+
 RealClock::~RealClock() = default;
 
 void RealClock::start(Timer& timer, int intervalMs)
 {
-    auto& slot = impl_->timers[&timer];
-    if (!slot) {
-        slot = std::make_unique<QTimer>();
-        slot->setTimerType(Qt::PreciseTimer);
-        Timer* t = &timer;
-        QObject::connect(slot.get(), &QTimer::timeout, [t] { t->fire(); });
-    }
-    slot->start(intervalMs);
+    impl_->schedule.start(timer, intervalMs, impl_->elapsed.elapsed());
+    impl_->arm();
 }
 
 void RealClock::stop(Timer& timer)
 {
-    auto it = impl_->timers.find(&timer);
-    if (it == impl_->timers.end())
-        return;
-    // Stopped now, deleted later: a timer may stop itself from its own tick,
-    // and deferred deletes wait while a message box runs its own loop.
-    it->second->stop();
-    it->second.release()->deleteLater();
-    impl_->timers.erase(it);
+    // Safe from the timer's own tick: only its entry goes.
+    impl_->schedule.stop(timer);
+    impl_->arm();
 }
 
 qint64 RealClock::nowMs() const { return impl_->elapsed.elapsed(); }

@@ -19,7 +19,32 @@ public:
     virtual qint64 nowMs() const = 0;
 };
 
-// Production clock: one QTimer per running timer.
+// When the running timers are due, for a clock that wakes the program once
+// for all ticks that fall due together. A timer whose interval is a whole
+// number of `gridMs` ticks on multiples of it (its first tick at the nearest
+// one), so that the timers of all windows share their wakeups; ticks due
+// within `slackMs` of a wakeup are taken with it.
+class TimerSchedule {
+public:
+    TimerSchedule(int gridMs, int slackMs) : grid_(gridMs), slack_(slackMs) {}
+
+    void start(Timer& timer, int intervalMs, qint64 now);
+    void stop(Timer& timer) { running_.erase(&timer); }
+    // The earliest tick due, or -1 when no timer runs.
+    qint64 nextDue() const;
+    // The timer whose tick is due first by `now` (ties in the order the
+    // timers were started), its next tick scheduled; nullptr when none is.
+    Timer* takeDue(qint64 now);
+
+private:
+    struct Entry { qint64 due; int interval; quint64 order; };
+    std::map<Timer*, Entry> running_;
+    int grid_;
+    int slack_;
+    quint64 nextOrder_ = 0;
+};
+
+// Production clock: one system timer, set to the next tick due.
 class RealClock final : public Clock {
 public:
     RealClock();

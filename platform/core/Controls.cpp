@@ -1,7 +1,7 @@
 #include "platform/core/Controls.h"
 #include "platform/core/Twips.h"
 #include "platform/core/Window.h"
-#include "platform/pictures/Pictures.h"
+#include "platform/pictures/PictureStore.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyleFactory>
 #include <algorithm>
 
@@ -475,10 +476,37 @@ Picture& Picture::stretch(bool on)
     return *this;
 }
 
-Picture& Picture::load(const QString& path) { return setImage(loadPicture(path)); }
+Picture& Picture::load(const QString& path)
+{
+    // Read once per run; shown by every window that loads it.
+    std::shared_ptr<const StoredPicture> picture = storedPicture(path);
+    setImage(picture->raster());
+    file_ = std::move(picture);
+    if (file_->isMetafile()) {
+        image_ = file_->at(shownPixels(), devicePixelRatioF());
+        if (!stretch_ && !image_.isNull())
+            resize(image_.deviceIndependentSize().toSize());
+    }
+    return *this;
+}
+
+// The device pixels the picture takes on the screen: its own size when it
+// is not stretched, as far as the screen shows it.
+QSize Picture::shownPixels() const
+{
+    const qreal ratio = devicePixelRatioF();
+    if (stretch_)
+        return (QSizeF(size()) * ratio).toSize();
+    QSize own = file_->ownSize();
+    const QScreen* screen = this->screen();
+    if (screen && (own.width() > screen->size().width() || own.height() > screen->size().height()))
+        own = own.scaled(screen->size(), Qt::KeepAspectRatio);
+    return (QSizeF(own) * ratio).toSize();
+}
 
 Picture& Picture::setImage(const QImage& image)
 {
+    file_.reset();
     // The eyes copy the same frames again and again: keep their scaling.
     if (image.isNull() || image.cacheKey() != image_.cacheKey())
         scaled_ = QImage();
@@ -509,9 +537,21 @@ void Picture::paintEvent(QPaintEvent*)
     // ratio, so that a scaled screen gets a sharp picture.
     const qreal ratio = devicePixelRatioF();
     const QSize wanted = (QSizeF(size()) * ratio).toSize();
-    if (scaled_.isNull() || scaled_.size() != wanted) {
-        scaled_ = image_.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        scaled_.setDevicePixelRatio(ratio);
+    if (file_ && file_->isMetafile()) {
+        // Played at the size shown, so never scaled.
+        if (image_.size() != wanted || image_.devicePixelRatio() != ratio)
+            image_ = file_->at(wanted, ratio);
+        p.drawImage(0, 0, image_);
+        return;
+    }
+    if (scaled_.isNull() || scaled_.size() != wanted || scaled_.devicePixelRatio() != ratio) {
+        // A picture from a file is scaled once per run for every window.
+        if (file_) {
+            scaled_ = file_->at(wanted, ratio);
+        } else {
+            scaled_ = image_.scaled(wanted, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+            scaled_.setDevicePixelRatio(ratio);
+        }
     }
     p.drawImage(0, 0, scaled_);
 }

@@ -14,9 +14,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <memory>
 #include <utility>
 
 namespace platform {
+
+class StoredPicture;
 
 using Handler = std::function<void()>;
 // x, y in twips, relative to the control.
@@ -157,7 +160,8 @@ private:
 };
 
 // A picture control: shows an image stretched to its size, or at the image's
-// own size. An empty picture shows nothing.
+// own size. An empty picture shows nothing. A metafile loaded from a file is
+// played at the size the control shows it, and again when that changes.
 class Picture : public QWidget, public Design<Picture> {
 public:
     Picture(QWidget* parent, const QString& name, int index = -1);
@@ -167,6 +171,7 @@ public:
     Picture& load(const QString& path);
     Picture& setImage(const QImage& image);
     Picture& clear() { return setImage(QImage()); }
+    // What the control shows: a loaded metafile as played at its size.
     const QImage& image() const { return image_; }
     bool isStretched() const { return stretch_; }
     // A stretched picture is scaled once per image and size, not at every
@@ -184,8 +189,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
+    QSize shownPixels() const;
     QImage image_;
     QImage scaled_;
+    std::shared_ptr<const StoredPicture> file_; // what it was loaded from, if it was
     bool stretch_ = false;
     bool pressed_ = false;
 };

@@ -11,6 +11,8 @@
 #include <QKeyEvent>
 #include <QGuiApplication>
 #include <QLibraryInfo>
+#include <QMouseEvent>
+#include <QWidget>
 #include <QMessageBox>
 #include <QTranslator>
 
@@ -66,9 +68,57 @@ private:
     QString file_;
 };
 
-class SystemCursor final : public CursorSource {
+// The pointer's place as the program last saw it: every mouse event that
+// reaches one of its windows carries it, so the eyes need not ask the window
+// system ten times a second. It asks once at first, and while the pointer is
+// outside the program's windows.
+class SystemCursor final : public QObject, public CursorSource {
 public:
-    QPoint position() const override { return QCursor::pos(); }
+    QPoint position() const override
+    {
+        if (!watching_ && qApp) {
+            qApp->installEventFilter(const_cast<SystemCursor*>(this));
+            watching_ = true;
+            known_ = false;
+        }
+        if (!known_ || outside_) {
+            at_ = QCursor::pos();
+            known_ = true;
+        }
+        return at_;
+    }
+
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        switch (e->type()) {
+        case QEvent::MouseMove:
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            at_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
+            known_ = true;
+            break;
+        case QEvent::Enter:
+            at_ = static_cast<QEnterEvent*>(e)->globalPosition().toPoint();
+            known_ = true;
+            outside_ = false;
+            break;
+        case QEvent::Leave:
+            // Leaving a window for no other of ours: ask from now on.
+            if (o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())
+                outside_ = true;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    mutable QPoint at_;
+    mutable bool known_ = false;
+    mutable bool watching_ = false;
+    bool outside_ = false;
 };
 
 } // namespace

@@ -5,9 +5,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+#include <memory>
 #include <utility>
 
 namespace platform {
@@ -45,7 +50,24 @@ Window::Window(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind)
         setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 }
 
-Window::~Window() { Windows::forget(this); }
+Window::~Window()
+{
+    Windows::forget(this);
+#ifdef __GLIBC__
+    // A window leaves much freed memory behind in the allocator's pools:
+    // handed back, so that a long session stays at the size of its start.
+    malloc_trim(0);
+#endif
+}
+
+void Window::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    // The menu's marquee runs on behind the exercise windows: a hidden
+    // window keeps its caption to itself, sparing the window system.
+    if (isVisible())
+        setWindowTitle(caption);
+}
 
 void Window::setBackColor(QColor colour) { platform::setBackColor(*this, colour); }
 
@@ -104,17 +126,69 @@ void Window::showWindow()
     }
 }
 
-void Window::closeWindow()
+void Window::leave()
 {
-    if (closing_)
-        return;
     closing_ = true;
     unload();
     for (Timer* t : findChildren<Timer*>())
         t->setEnabled(false);
     Windows::forget(this);
+}
+
+void Window::closeWindow()
+{
+    if (closing_ && !lingering_)
+        return;
+    if (!closing_)
+        leave();
+    lingering_ = false;
     hide();
     Windows::destroyWhenSafe(this);
+}
+
+namespace {
+
+// Keeps a closed window on the screen under its successor until that one
+// has been painted (or is gone itself), then hides and destroys it.
+class Successor final : public QObject {
+public:
+    Successor(Window& fresh, Window& old) : QObject(&fresh), old_(&old) { fresh.installEventFilter(this); }
+    ~Successor() override { release(); }
+
+    bool eventFilter(QObject*, QEvent* e) override
+    {
+        // After the painting is done and on the screen.
+        if (e->type() == QEvent::Paint)
+            QMetaObject::invokeMethod(this, [this] { release(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void release()
+    {
+        if (Window* old = old_.data()) {
+            old_ = nullptr;
+            old->closeWindow();
+        }
+    }
+    QPointer<Window> old_;
+};
+
+} // namespace
+
+Window& Window::reopenWindow()
+{
+    const QString name = objectName();
+    if (closing_)
+        return Windows::open(name);
+    leave();
+    lingering_ = true;
+    Window& fresh = Windows::open(name);
+    if (&fresh == this || !fresh.isVisible() || fresh.isClosing())
+        closeWindow();
+    else
+        new Successor(fresh, *this);
+    return fresh;
 }
 
 namespace {
@@ -163,6 +237,8 @@ void Window::setTabOrder(std::span<QWidget* const> controls)
 
 void Window::showEvent(QShowEvent* e)
 {
+    if (windowTitle() != caption_)
+        setWindowTitle(caption_);
     QWidget::showEvent(e);
     if (QPointer<QWidget> wanted = std::exchange(pendingFocus_, nullptr))
         wanted->setFocus(Qt::OtherFocusReason);
@@ -268,6 +344,19 @@ std::vector<Window*> Windows::all()
         if (w)
             result.push_back(w);
     return result;
+}
+
+void Windows::prepare(const QString& name)
+{
+    auto it = registry().factories.find(name);
+    if (it == registry().factories.end())
+        return;
+    const std::unique_ptr<Window> window(it->second());
+    for (Timer* t : window->findChildren<Timer*>())
+        t->setEnabled(false);
+    window->setGeometry(availableScreen());
+    QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
+    window->render(&drawn);
 }
 
 void Windows::endProgram()

@@ -32,8 +32,9 @@ public:
     QString name() const { return objectName(); }
 
     // Design values.
-    void setCaption(const QString& caption) { setWindowTitle(caption); }
-    QString caption() const { return windowTitle(); }
+    // A hidden window's caption reaches the window system when it shows.
+    void setCaption(const QString& caption);
+    QString caption() const { return caption_; }
     void setBackColor(QColor colour);
     void setDesignSize(int widthTwips, int heightTwips);
     QSize designSizePixels() const { return designSize_; }
@@ -100,6 +101,10 @@ public:
     void showWindow();
     // Stops its timers, hides it and destroys it once the current event is done.
     void closeWindow();
+    // closeWindow(), and its name opened afresh at once: the closed window
+    // leaves the screen only once the new one is painted, so the screen
+    // never shows no window of ours between the two. Returns the new one.
+    Window& reopenWindow();
     bool isClosing() const { return closing_; }
 
     // Lets Enter reach the focused button or else the default button, either
@@ -133,13 +138,17 @@ private:
     // within a layer, a later control lies over an earlier one.
     static void placeInLayer(QWidget& control);
     bool clickDefaultButton();
+    // What closing does before the window leaves the screen.
+    void leave();
 
     Kind kind_;
+    QString caption_;
     QSize designSize_;
     QPointer<Button> defaultButton_;
     // Focus given while the window was off screen, for when it shows.
     QPointer<QWidget> pendingFocus_;
     bool closing_ = false;
+    bool lingering_ = false; // closed, on the screen until its successor is
 };
 
 // Each window class exists at most once.
@@ -171,6 +180,11 @@ public:
 
     // Every live window, in order of creation.
     static std::vector<Window*> all();
+
+    // Builds a window of that name apart from the live ones, draws it off
+    // the screen and drops it, without its load: the fonts, glyphs and
+    // control faces it shows are ready when it first opens.
+    static void prepare(const QString& name);
 
     // While a message box or a yield (DoEvents) runs a loop under a handler,
     // closed windows wait to be destroyed, whoever delivers their deferred

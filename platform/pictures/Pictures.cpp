@@ -82,17 +82,22 @@ QString findFileIgnoringCase(const QString& path)
     return {};
 }
 
-QImage loadPicture(const QString& path)
+std::optional<QByteArray> readPictureFile(const QString& path)
 {
     try {
         const QString real = findFileIgnoringCase(path);
         if (real.isEmpty())
-            return {};
-        const std::optional<QByteArray> bytes = readRegularFile(real, kMaxPictureBytes);
-        return bytes ? loadPictureData(*bytes) : QImage();
+            return std::nullopt;
+        return readRegularFile(real, kMaxPictureBytes);
     } catch (...) {
-        return {};
+        return std::nullopt;
     }
+}
+
+QImage loadPicture(const QString& path)
+{
+    const std::optional<QByteArray> bytes = readPictureFile(path);
+    return bytes ? loadPictureData(*bytes) : QImage();
 }
 
 QImage loadPictureData(const QByteArray& bytes)

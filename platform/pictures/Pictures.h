@@ -2,6 +2,7 @@
 // Picture loading: first frame of a GIF, or a WMF drawn by our own player.
 #include <QImage>
 #include <QString>
+#include <optional>
 
 namespace platform {
 
@@ -14,6 +15,10 @@ QString findFileIgnoringCase(const QString& path);
 // ends with 00 21) or a WMF file. Returns a null image when the file is
 // missing, unreadable or broken; never throws.
 QImage loadPicture(const QString& path);
+
+// The bytes of a picture file, within the size a picture may have; nothing
+// when the file is missing, unreadable or too big.
+std::optional<QByteArray> readPictureFile(const QString& path);
 
 // The same for a picture already in memory: the bytes that the file holds.
 QImage loadPictureData(const QByteArray& bytes);

@@ -1,9 +1,8 @@
 #include "platform/pictures/ReadAhead.h"
 
+#include "platform/pictures/FileStamp.h"
+#include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
-
-#include <QDateTime>
-#include <QFileInfo>
 
 #include <chrono>
 #include <condition_variable>
@@ -20,21 +19,8 @@ namespace {
 // the file itself; once one wait runs out the reader is left behind.
 constexpr std::chrono::milliseconds kLongestWait{2000};
 
-// What tells a file apart from the one that was read.
-struct Stamp {
-    qint64 size = -1;
-    QDateTime modified;
-    bool operator==(const Stamp&) const = default;
-};
-
-Stamp stampOf(const QString& path)
-{
-    const QFileInfo info(path);
-    return info.isFile() ? Stamp{info.size(), info.lastModified()} : Stamp{};
-}
-
 struct Read {
-    Stamp stamp;
+    FileStamp stamp;
     QImage image;
 };
 
@@ -77,7 +63,9 @@ void readPicturesAhead(const QStringList& paths)
             }
             // The stamp first: a file changed while it is read reads again.
             Read read{stampOf(path), {}};
-            read.image = loadPicture(path);
+            // Into the store, shared with it; a metafile is played later, at
+            // the size it is shown at.
+            read.image = storedPicture(path)->raster();
             std::lock_guard lock(s.mutex);
             if (s.round != round)
                 return;
@@ -109,7 +97,7 @@ QImage takePicture(const QString& path)
         read = std::move(it->second);
         s.pictures.erase(it);
     }
-    return read.stamp == stampOf(path) ? read.image : loadPicture(path);
+    return read.stamp == stampOf(path) && !read.image.isNull() ? read.image : loadPicture(path);
 }
 
 } // namespace platform

@@ -726,6 +726,26 @@ std::optional<QRectF> firstWindow(const Bytes& b, const Header& h)
     return std::nullopt;
 }
 
+// The picture's own size in pixels and the window its records draw in.
+struct Frame {
+    QSize pixels;
+    QRectF window;
+};
+
+std::optional<Frame> frameOf(const Bytes& b, const Header& h)
+{
+    if (h.placeable) {
+        const int w = h.right - h.left, ht = h.bottom - h.top;
+        if (w <= 0 || ht <= 0 || h.inch == 0)
+            return std::nullopt;
+        return Frame{capped(w * 96.0 / h.inch, ht * 96.0 / h.inch), QRectF(h.left, h.top, w, ht)};
+    }
+    const std::optional<QRectF> first = firstWindow(b, h);
+    if (!first)
+        return std::nullopt;
+    return Frame{capped(std::abs(first->width()), std::abs(first->height())), *first};
+}
+
 } // namespace
 
 bool looksLikeWmf(const QByteArray& data)
@@ -736,30 +756,30 @@ bool looksLikeWmf(const QByteArray& data)
     return readHeader(b).has_value();
 }
 
-QImage renderWmf(const QByteArray& data)
+QSize wmfSize(const QByteArray& data)
 {
     const Bytes b{reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())};
     const std::optional<Header> header = readHeader(b);
     if (!header)
         return {};
+    const std::optional<Frame> frame = frameOf(b, *header);
+    return frame ? frame->pixels : QSize();
+}
 
-    QSize pixels;
-    QRectF window;
-    if (header->placeable) {
-        const int w = header->right - header->left, h = header->bottom - header->top;
-        if (w <= 0 || h <= 0 || header->inch == 0)
-            return {};
-        pixels = capped(w * 96.0 / header->inch, h * 96.0 / header->inch);
-        window = QRectF(header->left, header->top, w, h);
-    } else {
-        const std::optional<QRectF> first = firstWindow(b, *header);
-        if (!first)
-            return {};
-        window = *first;
-        pixels = capped(std::abs(window.width()), std::abs(window.height()));
-    }
+QImage renderWmf(const QByteArray& data) { return renderWmf(data, QSize()); }
+
+QImage renderWmf(const QByteArray& data, QSize size)
+{
+    const Bytes b{reinterpret_cast<const uchar*>(data.constData()), size_t(data.size())};
+    const std::optional<Header> header = readHeader(b);
+    if (!header)
+        return {};
+    const std::optional<Frame> frame = frameOf(b, *header);
+    if (!frame)
+        return {};
+    const QSize pixels = size.isEmpty() ? frame->pixels : size.boundedTo(QSize(kMaxWmfPixels, kMaxWmfPixels));
     // Checked and costed in full before a pixel is drawn.
-    if (!Player(b, *header, pixels, window).play(nullptr))
+    if (!Player(b, *header, pixels, frame->window).play(nullptr))
         return {};
     QImage image(pixels, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
@@ -767,7 +787,7 @@ QImage renderWmf(const QByteArray& data)
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    if (!Player(b, *header, pixels, window).play(&painter))
+    if (!Player(b, *header, pixels, frame->window).play(&painter))
         return {};
     painter.end();
     return std::move(image).convertToFormat(QImage::Format_ARGB32);

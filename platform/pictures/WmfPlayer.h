@@ -22,5 +22,10 @@ bool looksLikeWmf(const QByteArray& data);
 // an EOF record yields what was drawn. Shapes reaching far beyond the
 // picture are cut to it first.
 QImage renderWmf(const QByteArray& data);
+// The same, stretched to `size` pixels (each side within the cap), as a
+// stretched picture control shows it: drawn at the size it is shown at.
+QImage renderWmf(const QByteArray& data, QSize size);
+// The size renderWmf(data) gives, from the header alone; empty when broken.
+QSize wmfSize(const QByteArray& data);
 
 } // namespace platform

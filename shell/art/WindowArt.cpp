@@ -189,7 +189,9 @@ QImage icoonMuziekKeuze()
     return image;
 }
 
-QImage icoonMuziek()
+namespace {
+
+QImage tekenMuziek()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -211,9 +213,16 @@ QImage icoonMuziek()
     return image;
 }
 
+QImage tekenAfsluiten() { return doorIcon({40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A)); }
+
+} // namespace
+
+// Every exercise window shows these two: drawn once, then shared.
+QImage icoonMuziek() { return drawnOnce<tekenMuziek>(); }
+
 QImage icoonAfsluitenMenu() { return doorIcon({16, 23}, {40.5, 23}, QColor(0xE5, 0x2B, 0x2B)); }
 
-QImage icoonAfsluiten() { return doorIcon({40.5, 23}, {15, 23}, QColor(0x3C, 0xC0, 0x3A)); }
+QImage icoonAfsluiten() { return drawnOnce<tekenAfsluiten>(); }
 
 QImage achtergrondInfo()
 {

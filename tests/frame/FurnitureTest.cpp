@@ -230,6 +230,36 @@ TEST_F(Ogen, BlinkOpenForThreeSecondsThenOneTwoThreeTwoOne)
     EXPECT_EQ(gezien, verwacht);
 }
 
+TEST_F(Ogen, AStillPointerMovesNothingAndEveryWindowSharesTheEyesPictures)
+{
+    open(2);
+    auto* venster = program.window(w);
+    program.setCursor({300, 200});
+    program.advance(100);
+    struct Moves : QObject {
+        int n = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            n += e->type() == QEvent::Move;
+            return false;
+        }
+    } moves;
+    for (int k : {0, 1})
+        venster->control("Pupil", k)->installEventFilter(&moves);
+    program.advance(2000);
+    EXPECT_EQ(moves.n, 0);
+    program.setCursor({900, 700});
+    program.advance(100);
+    EXPECT_EQ(moves.n, 2);
+
+    const qint64 leden = venster->control<platform::Picture>("Image1", 2).image().cacheKey();
+    const qint64 pupil = venster->control<platform::Picture>("Pupil", 0).image().cacheKey();
+    klik("imgSluiten");
+    open(7);
+    EXPECT_EQ(program.window(w)->control<platform::Picture>("Image1", 2).image().cacheKey(), leden);
+    EXPECT_EQ(program.window(w)->control<platform::Picture>("Pupil", 1).image().cacheKey(), pupil);
+}
+
 TEST_F(Ogen, ClickingTheEyesDoesNothing)
 {
     open(3);

@@ -1,5 +1,6 @@
 // Loading pictures from disk: GIF first frames, our WMF files, names in any
 // letter case, and files that are missing or not pictures at all.
+#include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
 #include "tests/support/Deadline.h"
@@ -223,6 +224,7 @@ TEST(PicturesRegression, FoundInputsReadAsBefore)
         {"wmf-player-slow-1.wmf", {2146, 1914}},
         {"wmf-player-slow-2.wmf", {4096, 2472}},
         {"gif-tiny-claims-huge-screen.gif", {}},
+        {"wmf-tiny-claims-4096px.wmf", {4096, 3557}}, // played where it is shown at the size shown, see below
     };
     const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
     EXPECT_EQ(folder.entryList(QDir::Files).size(), qsizetype(std::size(expected)))
@@ -235,4 +237,54 @@ TEST(PicturesRegression, FoundInputsReadAsBefore)
             EXPECT_EQ(image.size(), e.size) << e.file;
         }
     }
+}
+
+// A window shows a metafile at the size of its picture control, whatever size
+// the file's header claims: a 154-byte file claiming 1 unit per inch would
+// otherwise take 58 MB for a picture shown at a few hundred pixels.
+TEST(PicturesRegression, MetafilesPlayAtTheSizeTheyAreShownAt)
+{
+    const QDir folder(QStringLiteral(TALLIMORE_REGRESSION_DIR));
+    const auto tiny = platform::storedPicture(folder.filePath("wmf-tiny-claims-4096px.wmf"));
+    ASSERT_TRUE(tiny->isMetafile());
+    EXPECT_EQ(tiny->ownSize(), QSize(4096, 3557));
+    EXPECT_EQ(tiny->at(QSize(369, 553), 1).size(), QSize(369, 553));
+    for (const QString& file : folder.entryList({"*.wmf"}, QDir::Files)) {
+        const QImage shown = platform::storedPicture(folder.filePath(file))->at(QSize(620, 553), 1);
+        EXPECT_EQ(shown.isNull(), platform::loadPicture(folder.filePath(file)).isNull()) << file.toStdString();
+        if (!shown.isNull()) {
+            EXPECT_EQ(shown.size(), QSize(620, 553)) << file.toStdString();
+        }
+    }
+}
+
+TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
+{
+    wmf::WmfWriter drawing(100, 50);
+    drawing.brush(Qt::blue);
+    drawing.rectangle(QRect(0, 0, 100, 50));
+    const QString boom = write("Boom.wmf", drawing.bytes());
+    const QString hond = write("hond.gif", makeGif(4, 2, {1}));
+
+    const auto tree = platform::storedPicture(dir.filePath("boom.wmf")); // any letter case
+    EXPECT_EQ(platform::storedPicture(boom), tree);
+    const QImage small = tree->at(QSize(40, 20), 1);
+    EXPECT_EQ(small.size(), QSize(40, 20));
+    EXPECT_EQ(small.pixelColor(20, 10), QColor(Qt::blue));
+    EXPECT_EQ(tree->at(QSize(40, 20), 1).cacheKey(), small.cacheKey()) << "drawn once per size";
+    const QImage sharp = tree->at(QSize(80, 40), 2);
+    EXPECT_EQ(sharp.size(), QSize(80, 40));
+    EXPECT_EQ(sharp.devicePixelRatio(), 2);
+
+    const auto dog = platform::storedPicture(hond);
+    ASSERT_FALSE(dog->isMetafile());
+    EXPECT_EQ(dog->raster().size(), QSize(4, 2));
+    EXPECT_EQ(platform::storedPicture(hond)->raster().cacheKey(), dog->raster().cacheKey());
+    EXPECT_EQ(dog->at(QSize(8, 4), 1).size(), QSize(8, 4));
+    EXPECT_EQ(dog->at(QSize(8, 4), 1).cacheKey(), dog->at(QSize(8, 4), 1).cacheKey()) << "scaled once per size";
+
+    write("hond.gif", makeGif(6, 3, {2})); // changed on disk: read again
+    EXPECT_EQ(platform::storedPicture(hond)->raster().size(), QSize(6, 3));
+    EXPECT_TRUE(platform::storedPicture(dir.filePath("weg.wmf"))->isNull());
+    EXPECT_TRUE(platform::storedPicture(write("kapot.wmf", drawing.bytes().left(30)))->at(QSize(4, 4), 1).isNull());
 }

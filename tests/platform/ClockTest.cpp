@@ -86,3 +86,40 @@ TEST_F(ClockTest, TiesKeepTheOrderOfStartingAndNestedAdvancesNeverGoBack)
     EXPECT_TRUE(fired.contains("a1200"));
     EXPECT_EQ(fired.last(), "b1200") << "due together, started second";
 }
+
+// The real clock's timetable: ticks of whole tenths fall on whole tenths, so
+// that the eyes' two timers and the menu's two wake the program together.
+TEST(TimerScheduleTest, TicksOfWholeTenthsShareTheirMoments)
+{
+    QObject owner;
+    Timer follow(&owner, "follow", 0, false), blink(&owner, "blink", 0, false), odd(&owner, "odd", 0, false);
+    TimerSchedule schedule(100, 2);
+    schedule.start(follow, 100, 1234);
+    schedule.start(blink, 3000, 1236);
+    schedule.start(odd, 70, 1236);
+    EXPECT_EQ(schedule.nextDue(), 1300);
+    EXPECT_EQ(schedule.takeDue(1297), nullptr);
+    EXPECT_EQ(schedule.takeDue(1300), &follow);
+    EXPECT_EQ(schedule.takeDue(1300), nullptr) << "odd intervals keep their own moments";
+    EXPECT_EQ(schedule.nextDue(), 1306);
+    EXPECT_EQ(schedule.takeDue(1305), &odd) << "taken with a wakeup just before it";
+    schedule.stop(odd);
+    for (qint64 t = 1400; t < 4200; t += 100) {
+        EXPECT_EQ(schedule.takeDue(t), &follow);
+        EXPECT_EQ(schedule.takeDue(t), nullptr);
+    }
+    EXPECT_EQ(schedule.takeDue(4200), &follow);
+    EXPECT_EQ(schedule.takeDue(4200), &blink) << "started second, due at the same moment";
+    // The blink speeds up from its own tick: still on the tenths.
+    schedule.start(blink, 100, 4201);
+    EXPECT_EQ(schedule.takeDue(4300), &follow);
+    EXPECT_EQ(schedule.takeDue(4300), &blink);
+    // A program that was busy makes up no ticks.
+    EXPECT_EQ(schedule.takeDue(5050), &follow);
+    EXPECT_EQ(schedule.takeDue(5050), &blink);
+    EXPECT_EQ(schedule.takeDue(5050), nullptr);
+    EXPECT_EQ(schedule.nextDue(), 5100);
+    schedule.stop(follow);
+    schedule.stop(blink);
+    EXPECT_EQ(schedule.nextDue(), -1);
+}

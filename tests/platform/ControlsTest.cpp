@@ -1,8 +1,10 @@
 // Controls as a child meets them: typing, Enter, option buttons, stacking,
 // and as the program reads them: places, tags, texts, label borders, limits.
 #include "tests/support/Harness.h"
+#include "tools/wmf/WmfWriter.h"
 
 #include <QAction>
+#include <QTemporaryDir>
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -573,4 +575,33 @@ TEST_F(ControlsTest, AFrameWithoutBorderShowsOnlyItsBackColour)
     EXPECT_EQ(twipsOf(knop).topLeft(), QPoint(120, 120)) << "its controls lie where they were put";
     program.click("frmProef", "cmdCijfer", 0);
     EXPECT_EQ(clicks, 1) << "and take their clicks";
+}
+
+TEST_F(ControlsTest, AMetafileIsPlayedAtTheSizeItsPictureShowsIt)
+{
+    QTemporaryDir dir;
+    // Its header claims 4096 pixels: 1440 units at 34 units per inch.
+    wmf::WmfWriter drawing(1440, 1440, 34);
+    drawing.brush(Qt::green);
+    drawing.rectangle(QRect(0, 0, 1440, 1440));
+    const QString path = dir.filePath("groot.wmf");
+    ASSERT_TRUE(drawing.save(path));
+
+    auto& first = w->add<Picture>("imgEen").place(0, 0, 1500, 750).stretch();
+    first.load(path);
+    EXPECT_EQ(first.image().size(), QSize(100, 50));
+    auto& second = w->add<Picture>("imgTwee").place(3000, 0, 1500, 750).stretch();
+    second.load(path);
+    EXPECT_EQ(second.image().cacheKey(), first.image().cacheKey()) << "played once for both";
+
+    first.place(0, 0, 3000, 750);
+    const QImage shown = first.grab().toImage();
+    EXPECT_EQ(first.image().size(), QSize(200, 50)) << "played again at its new size";
+    EXPECT_EQ(shown.pixelColor(150, 25), QColor(Qt::green));
+
+    first.setImage(second.image()); // a copy is a picture of its own
+    first.place(0, 0, 1500, 1500);
+    first.grab();
+    EXPECT_EQ(first.image().size(), QSize(100, 50));
+    EXPECT_EQ(first.scaledImage().size(), QSize(100, 100));
 }

@@ -162,3 +162,17 @@ TEST_F(WindowsTest, TimersOwnedByControlsOfAWindowStopWhenItCloses)
     program.click("frmTeller", "cmdOpnieuw");
     EXPECT_EQ(frameTicks, 0);
 }
+
+TEST_F(WindowsTest, AHiddenWindowKeepsItsCaptionUntilItShows)
+{
+    Window hidden(QStringLiteral("frmStil"));
+    hidden.setCaption("   EEN");
+    hidden.setCaption("    EEN");
+    EXPECT_EQ(hidden.caption(), "    EEN");
+    EXPECT_TRUE(hidden.windowTitle().isEmpty()) << "nothing reaches the window system yet";
+    hidden.showWindow();
+    EXPECT_EQ(hidden.windowTitle(), "    EEN");
+    hidden.setCaption("     EEN");
+    EXPECT_EQ(hidden.windowTitle(), "     EEN");
+    hidden.hide();
+}

@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include "platform/core/Controls.h"
 #include "platform/core/Folders.h"
+#include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 
 #include <gtest/gtest.h>
@@ -128,8 +129,11 @@ TEST_F(EndTest, TheEndWindowsTreeBearsItsFruit)
 {
     closeMenu(Answer::No);
     const QImage boom = program.as<platform::Picture>("frmEinde", "imgEinde2").image();
-    const QImage kaal = platform::loadPicture(platform::programFile("Beeld", "boom.wmf"));
     ASSERT_FALSE(boom.isNull());
+    // The bare tree, played at the size the end window shows it at.
+    const QImage kaal = platform::storedPicture(platform::programFile("Beeld", "boom.wmf"))
+                            ->at(boom.size(), boom.devicePixelRatio())
+                            .convertToFormat(boom.format());
     ASSERT_EQ(boom.size(), kaal.size());
     // The lemon's place on the menu, 1320,3360 1035 x 885 twips, in the tree's pixels.
     const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;

@@ -232,12 +232,14 @@ TEST_F(KiezenVenster, AThreeDigitResultShrinksToFitItsButton)
 
 TEST_F(KiezenVenster, TheLevelLaysOutTheQuestionAndThePictureAtTheStartOfASeries)
 {
-    auto beeld = [](const char* bestand) {
+    const auto& plaatje = program.window(w)->control<platform::Picture>("imgTallimore");
+    // The picture as that control shows it: a metafile is played at its size.
+    auto beeld = [&](const char* bestand) {
         platform::Picture p(nullptr, "p");
-        p.load(platform::programFile("Beeld", bestand));
+        p.resize(plaatje.size());
+        p.stretch().load(platform::programFile("Beeld", bestand));
         return p.image();
     };
-    const auto& plaatje = program.window(w)->control<platform::Picture>("imgTallimore");
     const struct { std::initializer_list<const char*> opties; int breedte; bool links; const char* bestand; } gevallen[] = {
         {{"opt4"}, 8355, true, "jongen2.wmf"},
         {{"opt2"}, 9435, true, "jongen3.gif"},
