@@ -1,7 +1,11 @@
-// The makers of INVULLEN and TOETSEN, each 100,000 times with the program's
-// own generator: microseconds per grid or sum, and the mean and worst
-// number of fractions drawn for one. Prints; sets no threshold.
+// The makers of INVULLEN, TOETSEN, PER VIJF and PIRAMIDE, each 100,000
+// times with the program's own generator: microseconds per grid, sum, set or
+// pyramid, and the mean and worst number of fractions drawn for one. The
+// pyramid and the ":" set reseed from the clock once each, which the reseed
+// alone shows. Prints; sets no threshold.
 #include "exercises/invullen/Invullen.h"
+#include "exercises/pervijf/PerVijf.h"
+#include "exercises/piramide/Piramide.h"
 #include "exercises/toetsen/Toetsen.h"
 #include "platform/chance/Chance.h"
 
@@ -66,6 +70,17 @@ int main()
     };
     for (const auto& s : sommen)
         makers.push_back({QString::fromLatin1(s.naam), [s] { return toetsen::VolgendeOefn(s.bewerking, s.gemengd).getal1; }});
+    for (const exercises::Bewerking b : {exercises::Bewerking::Plus, exercises::Bewerking::Min,
+                                         exercises::Bewerking::Maal, exercises::Bewerking::Deel})
+        makers.push_back({QStringLiteral("PER VIJF %1").arg(exercises::teken(b)), [b] {
+                              const auto set = pervijf::VolgendeOefn(b);
+                              return set[0].getal1 + set[4].getal2;
+                          }});
+    makers.push_back({QStringLiteral("PIRAMIDE"), [] { return piramide::VolgendeOefn().oplossing(10); }});
+    makers.push_back({QStringLiteral("reseed from the clock alone"), [] {
+                          platform::Randomize();
+                          return 0;
+                      }});
 
     // Timed first, on the program's generator as it is installed.
     long long zicht = 0; // keeps the results alive
