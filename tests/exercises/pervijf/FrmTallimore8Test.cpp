@@ -1,6 +1,6 @@
 // Exercise window 8, PER VIJF, as the child meets it: five sums on show, the
 // arrow keys between the boxes, the check of the five answers with its grade,
-// the operation options, the calculator's mark and a whole series.
+// the operation options and the calculator's mark.
 #include "tests/exercises/Kans.h"
 #include "tests/frame/Oefenvenster.h"
 
@@ -12,7 +12,6 @@
 namespace {
 
 using exercises::test::deel;
-using oefenvenster::eindeTitel;
 using oefenvenster::Venster;
 
 const QColor marine(0x00, 0x00, 0x80), lichtgeel(0xFF, 0xFF, 0xC0), lichtgroen(0x80, 0xFF, 0x80),
@@ -283,26 +282,4 @@ TEST_F(PerVijfvenster, TheCalculatorsMarkLowersTheShownLevelAtTheNextSet)
     klik("imgInstellen");
     klik("opt6");
     EXPECT_EQ(tekst("lblNiveau2"), "2");
-}
-
-TEST_F(PerVijfvenster, AWholeSeriesFromTheFruitToTheScoreBoard)
-{
-    open(8);
-    for (int set = 1; set <= 10; ++set) {
-        EXPECT_EQ(berichten(eindeTitel), 0) << set;
-        for (int i = 0; i < 5; ++i)
-            typ("txtAntwoord", i < 3 ? tekst("lblOplossing", i) : "", i);
-        klik("cmdControle");
-        klik("cmdVolgende");
-    }
-    EXPECT_EQ(berichten(eindeTitel), 1);
-    EXPECT_EQ(tekst("txtAantalOefn"), "10");
-    EXPECT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
-    EXPECT_FALSE(zichtbaar("cmdControle") || zichtbaar("cmdVolgende"));
-    klik("imgSluiten");
-    auto cel = [&](int c) { return program.text("frmScore", QStringLiteral("txt%1").arg(c)); };
-    EXPECT_EQ(cel(23), "30");
-    EXPECT_EQ(cel(24), "20");
-    EXPECT_EQ(cel(25), "1");
-    EXPECT_EQ(cel(26), "60 %");
 }

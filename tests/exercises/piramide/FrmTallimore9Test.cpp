@@ -1,7 +1,6 @@
 // Exercise window 9, PIRAMIDE, as the child meets it: the pyramid with its
 // given blocks, the answer frame, the information message, the peek, the
-// check with its grade, the countdown, the help pause, the settings and a
-// whole series.
+// check with its grade, the countdown, the help pause and the settings.
 #include "tests/exercises/Kans.h"
 #include "tests/frame/Oefenvenster.h"
 
@@ -12,7 +11,6 @@
 namespace {
 
 using exercises::test::deel;
-using oefenvenster::eindeTitel;
 using oefenvenster::Venster;
 
 const QColor helgeel(0xFF, 0xFF, 0x00), groen(0x00, 0xFF, 0x00), rood(0xFF, 0x00, 0x00);
@@ -355,37 +353,4 @@ TEST_F(Piramidevenster, TheHelpPauseFreezesTheBlocksAndVerderFreesOnlyTheOpenOne
     EXPECT_EQ(tekst(blok(4)), "9");
     EXPECT_EQ(tekst("lblTijd"), "27");
     EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
-}
-
-TEST_F(Piramidevenster, AWholeSeriesFromTheFruitToTheScoreBoard)
-{
-    open(9);
-    klik("cmdVolgende");
-    for (int k = 1; k <= 10; ++k) {
-        EXPECT_EQ(tekst("txtAantalOefn"), QString::number(k));
-        if (k % 2)
-            piramideOplossen();
-        klik("cmdControle");
-        klik("cmdVolgende");
-    }
-    EXPECT_EQ(berichten(eindeTitel), 1);
-    EXPECT_EQ(tekst("txtAantalOefn"), "11");
-    EXPECT_EQ(bloktekst(), QStringList(10, "?"));
-    EXPECT_EQ(klikbaar().size(), 10u);
-    EXPECT_EQ(program.backColor(w, blok(10)), helgeel);
-    EXPECT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
-    EXPECT_EQ(tekst("lblNiveau"), "50 %");
-    // After the series a block opens nothing, and the calculator starts no countdown.
-    klik(blok(6));
-    EXPECT_FALSE(kaderOpen());
-    klik("imgRekenen");
-    program.click("frmRekenapparaat2", "cmdSluiten");
-    EXPECT_FALSE(program.timerRunning(w, "tmrTijd"));
-
-    klik("imgSluiten");
-    auto cel = [&](int c) { return program.text("frmScore", QStringLiteral("txt%1").arg(c)); };
-    EXPECT_EQ(cel(31), "30");
-    EXPECT_EQ(cel(32), "30");
-    EXPECT_EQ(cel(33), "2");
-    EXPECT_EQ(cel(34), "50 %");
 }

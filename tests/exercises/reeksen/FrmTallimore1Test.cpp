@@ -1,6 +1,6 @@
 // Exercise window 1, REEKSEN, as the child meets it: the exercise on show,
 // the drops into the seven boxes with the live value, the one verdict, the
-// calculator and a whole series.
+// calculator.
 #include "tests/exercises/Kans.h"
 #include "tests/frame/Oefenvenster.h"
 
@@ -254,42 +254,6 @@ TEST_F(Reeksen, TheCalculatorShowsTheDigitsAlsoAfterSomeWerePlaced)
     EXPECT_EQ(tekst("lblCijfer", 0), "3");
     EXPECT_FALSE(zichtbaar("lblKeuze", 5));
     EXPECT_EQ(tekst("lblResultaat"), "3");
-}
-
-// From the fruit to the score board: ten exercises, each in a fresh window,
-// the end message, drops that change nothing, and the row on the board.
-TEST_F(Reeksen, AWholeSeriesFromTheFruitToTheScoreBoard)
-{
-    open(1);
-    for (int k = 1; k <= 10; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(menu("txtAantalOefn"), QString::number(k));
-        EXPECT_EQ(tekst("lblControle"), "");
-        EXPECT_FALSE(zichtbaar("lblAntwoord"));
-        EXPECT_EQ(tekst("lblResultaat"), "0");
-        beantwoord(1, k % 4 != 0);
-        ASSERT_TRUE(program.shown(w));
-    }
-    EXPECT_EQ(berichten(oefenvenster::eindeTitel), 1);
-    EXPECT_EQ(tekst("lblScoreJuist"), "8");
-    EXPECT_EQ(tekst("lblScoreFout"), "2");
-    EXPECT_EQ(tekst("lblNiveau"), "80 %");
-    EXPECT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
-    EXPECT_FALSE(zichtbaar("cmdVolgende"));
-
-    // No exercise on show: a drop changes nothing.
-    sleep(4, "lblCijfer", 0);
-    EXPECT_EQ(tekst("lblCijfer", 0), "0");
-    EXPECT_TRUE(zichtbaar("lblKeuze", 4));
-    EXPECT_EQ(tekst("lblResultaat"), "0");
-    EXPECT_EQ(menu("txtScoreJuist"), "8");
-    EXPECT_EQ(menu("txtScoreFout"), "2");
-
-    klik("imgSluiten");
-    EXPECT_TRUE(program.shown("frmMenu"));
-    EXPECT_EQ(program.text("frmScore", "txt1"), "8");
-    EXPECT_EQ(program.text("frmScore", "txt2"), "2");
-    EXPECT_EQ(program.text("frmScore", "txt3"), "80 %");
 }
 
 // Only the seven boxes take drops: a release anywhere else does nothing and

@@ -1,11 +1,8 @@
-// REEKSEN: the chain maker over many seeds, pinned exercises, and the exact
-// working-out of the child's chain.
+// REEKSEN: pinned exercises and the exact working-out of the child's chain.
 #include "exercises/reeksen/Reeksen.h"
 #include "tests/exercises/Kans.h"
-#include "tests/exercises/Keten.h"
 
 #include <algorithm>
-#include <set>
 
 namespace exercises::test {
 namespace {
@@ -18,46 +15,6 @@ constexpr double knop(int i) { return deel(i, 4); }
 constexpr double bewerking(int n) { return deel(n - 1, 4); }
 
 class Reeksen : public MetKans {};
-
-TEST_F(Reeksen, EveryExerciseIsAChainOfItsDigitsThatReachesItsTarget)
-{
-    std::set<int> opdrachten;
-    for (quint64 seed = 1; seed <= 20000; ++seed) {
-        kans().seed(seed);
-        nieuweTelling();
-        const int reseedsVoor = kans().reseeds();
-        const Oefening o = VolgendeOefn();
-        SCOPED_TRACE(o.oplossing.toStdString());
-        EXPECT_EQ(kans().reseeds() - reseedsVoor, 2);
-
-        for (int c : o.cijfers) {
-            EXPECT_GE(c, 1);
-            EXPECT_LE(c, 9);
-        }
-        EXPECT_TRUE(std::all_of(o.gemerkt.begin() + 4, o.gemerkt.end(), [](bool d) { return d; }));
-        EXPECT_EQ(std::count(o.gemerkt.begin(), o.gemerkt.begin() + 4, true), 3);
-
-        const auto keten = leesKeten(o.oplossing);
-        ASSERT_TRUE(keten);
-        ASSERT_EQ(keten->getallen.size(), 4u);
-        auto inKeten = keten->getallen, opKnoppen = std::vector<int>(o.cijfers.begin(), o.cijfers.end());
-        std::sort(inKeten.begin(), inKeten.end());
-        std::sort(opKnoppen.begin(), opKnoppen.end());
-        EXPECT_EQ(inKeten, opKnoppen);
-        // Three different operations: exactly the marked buttons'.
-        for (int n = 0; n < 4; ++n)
-            EXPECT_EQ(std::count(keten->tekens.begin(), keten->tekens.end(), teken(knopBewerkingen[n], maalteken)),
-                      o.gemerkt[n] ? 1 : 0);
-        EXPECT_TRUE(keten->steedsGeheelEnNietNegatief);
-        EXPECT_EQ(keten->waarde, Breuk(o.opdracht));
-        EXPECT_EQ(keten->uitkomst, o.opdracht);
-        EXPECT_GE(o.opdracht, 0);
-        EXPECT_LE(o.opdracht, 162);
-        opdrachten.insert(o.opdracht);
-    }
-    EXPECT_TRUE(opdrachten.count(0));
-    EXPECT_GT(opdrachten.size(), 100u);
-}
 
 TEST_F(Reeksen, ScriptedDrawsPinTheExercise)
 {

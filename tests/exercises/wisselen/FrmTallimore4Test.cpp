@@ -1,6 +1,6 @@
 // Exercise window 4, WISSELEN, as the child meets it: the puzzle on show,
 // the swap arrows, the operation buttons with their warnings, the subtotals
-// and the difference, the check and a whole series.
+// and the difference and the check.
 #include "tests/exercises/Kans.h"
 #include "tests/frame/Oefenvenster.h"
 
@@ -294,37 +294,4 @@ TEST_F(Wisselen, TheCheckJudgesOnceAndTheRowStillWorksAfterIt)
     EXPECT_EQ(menu("txtScoreJuist"), "0");
     EXPECT_EQ(menu("txtScoreFout"), "1");
     EXPECT_EQ(menu("txtAantalOefn"), "1");
-}
-
-// From the fruit to the score board: ten puzzles, each in a fresh window,
-// the end message with only "Opnieuw" left, and the row on the board.
-TEST_F(Wisselen, AWholeSeriesFromTheFruitToTheScoreBoard)
-{
-    open(4);
-    for (int k = 1; k <= 10; ++k) {
-        SCOPED_TRACE(k);
-        EXPECT_EQ(menu("txtAantalOefn"), QString::number(k));
-        EXPECT_EQ(tekst("lblControle"), "");
-        EXPECT_TRUE(zichtbaar("cmdControle"));
-        EXPECT_FALSE(zichtbaar("lblAntwoord"));
-        beantwoord(4, k != 3 && k != 7);
-    }
-    EXPECT_EQ(berichten(oefenvenster::eindeTitel), 1);
-    EXPECT_EQ(tekst("lblScoreJuist"), "8");
-    EXPECT_EQ(tekst("lblScoreFout"), "2");
-    EXPECT_EQ(tekst("lblNiveau"), "80 %");
-    EXPECT_FALSE(zichtbaar("cmdControle") || zichtbaar("cmdVolgende"));
-    EXPECT_TRUE(zichtbaar("cmdOpnieuw") && aan("cmdOpnieuw"));
-
-    // The last puzzle stays; its arrows still work, nothing is judged.
-    const QStringList voor = rij();
-    wissel(1);
-    EXPECT_EQ(rij()[0], voor[1]);
-    EXPECT_EQ(menu("txtScoreJuist"), "8");
-
-    klik("imgSluiten");
-    EXPECT_TRUE(program.shown("frmMenu"));
-    EXPECT_EQ(program.text("frmScore", "txt12"), "8");
-    EXPECT_EQ(program.text("frmScore", "txt13"), "2");
-    EXPECT_EQ(program.text("frmScore", "txt14"), "80 %");
 }

@@ -1,8 +1,7 @@
-// WISSELEN: the puzzle maker over many seeds, pinned puzzles, and the row's
-// exact subtotals.
+// WISSELEN: the buttons over many seeds, pinned puzzles, and the row's exact
+// subtotals.
 #include "exercises/wisselen/Wisselen.h"
 #include "tests/exercises/Kans.h"
-#include "tests/exercises/Keten.h"
 
 #include <algorithm>
 #include <set>
@@ -32,49 +31,16 @@ bool isRotatie(const std::array<int, 5>& knoppen, const std::array<int, 5>& geta
     return false;
 }
 
-TEST_F(Wisselen, EveryPuzzleIsAChainOfItsNumbersThatReachesItsTarget)
+// The chain itself is the shared maker's; the buttons show it turned round.
+TEST_F(Wisselen, EveryPuzzleShowsItsNumbersRotatedOnTheButtons)
 {
-    std::set<int> opdrachten;
     for (quint64 seed = 1; seed <= 20000; ++seed) {
         kans().seed(seed);
         nieuweTelling();
-        const int reseedsVoor = kans().reseeds();
         const Puzzel p = VolgendeOefn();
         SCOPED_TRACE(p.oplossing.toStdString());
-        EXPECT_EQ(kans().reseeds() - reseedsVoor, 2);
-
-        for (int g : p.getallen) {
-            EXPECT_GE(g, 1);
-            EXPECT_LE(g, 9);
-        }
-        EXPECT_TRUE(std::all_of(p.gemerkt.begin() + 5, p.gemerkt.end(), [](bool d) { return d; }));
-        EXPECT_EQ(std::count(p.gemerkt.begin(), p.gemerkt.begin() + 5, true), 4);
         EXPECT_TRUE(isRotatie(p.knoppen, p.getallen));
-
-        const auto keten = leesKeten(p.oplossing);
-        ASSERT_TRUE(keten);
-        ASSERT_EQ(keten->getallen.size(), 5u);
-        auto inKeten = keten->getallen, gemaakt = std::vector<int>(p.getallen.begin(), p.getallen.end());
-        std::sort(inKeten.begin(), inKeten.end());
-        std::sort(gemaakt.begin(), gemaakt.end());
-        EXPECT_EQ(inKeten, gemaakt);
-        // Each pool slot once at most: "+" twice, the others once.
-        const auto aantal = [&](const char* t) {
-            return std::count(keten->tekens.begin(), keten->tekens.end(), QString::fromLatin1(t));
-        };
-        EXPECT_EQ(aantal("+"), p.gemerkt[0] + p.gemerkt[4]);
-        EXPECT_EQ(aantal("-"), p.gemerkt[1]);
-        EXPECT_EQ(aantal("X"), p.gemerkt[2]);
-        EXPECT_EQ(aantal(":"), p.gemerkt[3]);
-        EXPECT_TRUE(keten->steedsGeheelEnNietNegatief);
-        EXPECT_EQ(keten->waarde, Breuk(p.opdracht));
-        EXPECT_EQ(keten->uitkomst, p.opdracht);
-        EXPECT_GE(p.opdracht, 0);
-        EXPECT_LE(p.opdracht, 243);
-        opdrachten.insert(p.opdracht);
     }
-    EXPECT_TRUE(opdrachten.count(0));
-    EXPECT_GT(opdrachten.size(), 150u);
 }
 
 TEST_F(Wisselen, ScriptedDrawsPinThePuzzle)
