@@ -72,7 +72,8 @@ public:
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
-        if (!o->isWidgetType() || !static_cast<QWidget*>(o)->isWindow())
+        // The bare windows, and the program's windows, which are pages of one native window.
+        if (!o->isWidgetType() || !(static_cast<QWidget*>(o)->isWindow() || dynamic_cast<platform::Window*>(o)))
             return false;
         auto* w = static_cast<QWidget*>(o);
         if (e->type() == QEvent::Paint) {

@@ -62,7 +62,7 @@ void moveOutline(QPoint global)
 
 void beginDrag(Button& source, QPoint at, QPoint global)
 {
-    QWidget* window = source.window();
+    QWidget* window = windowOf(source);
     drag.source = &source;
     drag.hotSpot = at;
     drag.outline = new DragOutline(window);
@@ -81,7 +81,7 @@ void endDrag()
 // The drop goes to the control on top under the pointer, if it takes drops.
 void dropAt(Button& source, QPoint global)
 {
-    QWidget* window = source.window();
+    QWidget* window = windowOf(source);
     auto* target = dynamic_cast<Label*>(window->childAt(window->mapFromGlobal(global)));
     if (target != nullptr && target->takesDrops())
         runHandler(target->onDragDrop, source);
@@ -159,7 +159,7 @@ bool routeEnter(QWidget& control, QKeyEvent* e)
 {
     if (!isEnter(e))
         return false;
-    auto* window = dynamic_cast<Window*>(control.window());
+    Window* window = windowOf(control);
     return window != nullptr && window->handleEnter(control);
 }
 

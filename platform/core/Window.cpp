@@ -1,9 +1,11 @@
 #include "platform/core/Window.h"
 #include "platform/core/Services.h"
+#include "platform/core/Stage.h"
 #include "platform/core/Twips.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -39,7 +41,8 @@ QRect availableScreen()
 
 } // namespace
 
-Window::Window(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind)
+Window::Window(const QString& name, Kind kind)
+    : QWidget(kind == Kind::Maximised ? &Stage::host() : nullptr), kind_(kind)
 {
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
@@ -47,7 +50,7 @@ Window::Window(const QString& name, Kind kind) : QWidget(nullptr), kind_(kind)
     if (kind_ == Kind::StartUp)
         setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     else
-        setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+        hide(); // a page shows when it is opened, never along with the stage
 }
 
 Window::~Window()
@@ -66,7 +69,7 @@ void Window::setCaption(const QString& caption)
     // The menu's marquee runs on behind the exercise windows: a hidden
     // window keeps its caption to itself, sparing the window system.
     if (isVisible())
-        setWindowTitle(caption);
+        window()->setWindowTitle(caption);
 }
 
 void Window::setBackColor(QColor colour) { platform::setBackColor(*this, colour); }
@@ -120,9 +123,7 @@ void Window::showWindow()
         move(screen.center() - QPoint(width() / 2, height() / 2));
         show();
     } else {
-        // Without a window manager showMaximized() keeps the size: fill the screen ourselves.
-        setGeometry(availableScreen());
-        showMaximized();
+        Stage::show(*this);
     }
 }
 
@@ -237,18 +238,63 @@ void Window::setTabOrder(std::span<QWidget* const> controls)
 
 void Window::showEvent(QShowEvent* e)
 {
-    if (windowTitle() != caption_)
-        setWindowTitle(caption_);
+    if (window()->windowTitle() != caption_)
+        window()->setWindowTitle(caption_);
     QWidget::showEvent(e);
     if (QPointer<QWidget> wanted = std::exchange(pendingFocus_, nullptr))
         wanted->setFocus(Qt::OtherFocusReason);
+    else if (!isWindow())
+        takeFocus();
+}
+
+void Window::hideEvent(QHideEvent* e)
+{
+    QWidget::hideEvent(e);
+    if (!isWindow() && isHidden())
+        Stage::pageHidden();
+}
+
+namespace {
+
+bool takesTabFocus(const QWidget& w, const QWidget& page)
+{
+    return (w.focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w.isEnabled() && w.isVisibleTo(&page) &&
+           page.isAncestorOf(&w);
+}
+
+} // namespace
+
+void Window::takeFocus()
+{
+    // As a native window does when it becomes active: the control that had
+    // its focus last, else the first in its tab order.
+    if (isAncestorOf(QApplication::focusWidget()))
+        return;
+    QWidget* last = focusWidget();
+    if (last != nullptr && last != this && last->isEnabled() && last->isVisibleTo(this)) {
+        last->setFocus(Qt::ActiveWindowFocusReason);
+        return;
+    }
+    for (QWidget* w = nextInFocusChain(); w != nullptr && w != this; w = w->nextInFocusChain())
+        if (takesTabFocus(*w, *this)) {
+            w->setFocus(Qt::ActiveWindowFocusReason);
+            return;
+        }
+}
+
+Window* windowOf(const QWidget& control)
+{
+    for (auto* w = const_cast<QWidget*>(&control); w != nullptr; w = w->parentWidget())
+        if (auto* window = dynamic_cast<Window*>(w))
+            return window;
+    return nullptr;
 }
 
 void setFocus(QWidget& control)
 {
     // Qt keeps the focus of an inactive window for when it becomes active,
     // but not for a control hidden at this moment: remember it ourselves.
-    if (auto* window = dynamic_cast<Window*>(control.window()); window && !window->isVisible())
+    if (Window* window = windowOf(control); window && !window->isVisible())
         window->pendingFocus_ = &control;
     control.setFocus(Qt::OtherFocusReason);
 }
@@ -354,7 +400,7 @@ void Windows::prepare(const QString& name)
     const std::unique_ptr<Window> window(it->second());
     for (Timer* t : window->findChildren<Timer*>())
         t->setEnabled(false);
-    window->setGeometry(availableScreen());
+    window->setGeometry(window->isWindow() ? availableScreen() : QRect(QPoint(), availableScreen().size()));
     QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
     window->render(&drawn);
 }
@@ -372,6 +418,7 @@ void Windows::reset()
         delete w;
     registry().live.clear();
     registry().factories.clear();
+    Stage::reset();
 }
 
 Windows::ModalScope::ModalScope() { ++registry().openBoxes; }

@@ -22,7 +22,7 @@ class Button;
 class Window : public QWidget {
 public:
     enum class Kind {
-        Maximised, // fills the screen, caption, no close box
+        Maximised, // fills the screen, caption, no close box: a page of the stage
         StartUp,   // no title bar, centred, not in the task bar
     };
 
@@ -130,6 +130,7 @@ protected:
     bool event(QEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    void hideEvent(QHideEvent* e) override;
 
 private:
     friend void setFocus(QWidget& control);
@@ -138,6 +139,8 @@ private:
     // within a layer, a later control lies over an earlier one.
     static void placeInLayer(QWidget& control);
     bool clickDefaultButton();
+    // A page of the stage shown: its focus, as activation gives a native window's.
+    void takeFocus();
     // What closing does before the window leaves the screen.
     void leave();
 
@@ -150,6 +153,9 @@ private:
     bool closing_ = false;
     bool lingering_ = false; // closed, on the screen until its successor is
 };
+
+// The window a control belongs to (itself for a window), or nullptr.
+Window* windowOf(const QWidget& control);
 
 // Each window class exists at most once.
 class Windows {

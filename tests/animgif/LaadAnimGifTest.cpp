@@ -240,7 +240,7 @@ TEST_F(LaadAnimGifTest, RoundTripThroughOurEncoder)
 TEST_F(LaadAnimGifTest, TheYieldLetsWorkRunButNoClick)
 {
     const QString path = write("drie.gif", handgif::make(threeFrames()));
-    QWindow* handle = w->windowHandle();
+    QWindow* handle = w->window()->windowHandle();
     ASSERT_NE(handle, nullptr);
     const QPoint at = w->control("cmdKlik")->geometry().center();
     const QPoint global = w->mapToGlobal(at);

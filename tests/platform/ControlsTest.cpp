@@ -439,7 +439,7 @@ struct DoubleClickTest : ::testing::Test {
     void doubleClick(const char* name)
     {
         QWidget* c = w->control(name);
-        QTest::mouseDClick(w->windowHandle(), Qt::LeftButton, {}, c->mapTo(w, c->rect().center()));
+        QTest::mouseDClick(w->window()->windowHandle(), Qt::LeftButton, {}, c->mapTo(w, c->rect().center()));
     }
 };
 

@@ -55,7 +55,7 @@ struct DragDropTest : ::testing::Test {
 
 TEST_F(DragDropTest, ThePressStartsTheDragTheOutlineFollowsTheReleaseDrops)
 {
-    QWindow* screen = w->windowHandle();
+    QWindow* screen = w->window()->windowHandle();
     ASSERT_NE(screen, nullptr);
     QWidget& knop = *w->control("lblKeuze", 1);
     const QPoint start = centreOf("lblKeuze", 1);
@@ -78,7 +78,7 @@ TEST_F(DragDropTest, ThePressStartsTheDragTheOutlineFollowsTheReleaseDrops)
 
 TEST_F(DragDropTest, TheControlOnTopUnderThePointerGetsTheDropWhenItTakesDrops)
 {
-    QWindow* screen = w->windowHandle();
+    QWindow* screen = w->window()->windowHandle();
     const struct {
         QPoint at;
         QStringList drops;
@@ -100,7 +100,7 @@ TEST_F(DragDropTest, TheControlOnTopUnderThePointerGetsTheDropWhenItTakesDrops)
 
 TEST_F(DragDropTest, HiddenOrDisabledButtonsDoNotDragAndADragEndsWhenItsButtonGoes)
 {
-    QWindow* screen = w->windowHandle();
+    QWindow* screen = w->window()->windowHandle();
     w->control("lblKeuze", 0)->setEnabled(false);
     QTest::mousePress(screen, Qt::LeftButton, {}, centreOf("lblKeuze", 0));
     EXPECT_EQ(dragOutline(), nullptr);

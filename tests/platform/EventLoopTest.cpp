@@ -36,7 +36,7 @@ public:
         for (auto [type, buttons] : {std::pair{QEvent::MouseButtonPress, Qt::MouseButtons(Qt::LeftButton)},
                                      std::pair{QEvent::MouseButtonRelease, Qt::MouseButtons(Qt::NoButton)}})
             QWindowSystemInterface::handleMouseEvent<QWindowSystemInterface::AsynchronousDelivery>(
-                windowHandle(), local, global, buttons, Qt::LeftButton, type);
+                window()->windowHandle(), local, global, buttons, Qt::LeftButton, type);
     }
     std::function<void()> duringTick;
     int clicks = 0;

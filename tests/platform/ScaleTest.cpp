@@ -73,12 +73,12 @@ TEST_F(OpSchaal, TwipsMouseDragsAndPicturesKeepTheirLogicalPixels)
     Windows::registerWindow<FrmSchaal>();
     auto& w = Windows::open<FrmSchaal>();
     program.advance(0);
-    ASSERT_NE(w.windowHandle(), nullptr);
+    ASSERT_NE(w.window()->windowHandle(), nullptr);
     EXPECT_DOUBLE_EQ(w.devicePixelRatioF(), 1.5);
     EXPECT_EQ(program.twips("frmSchaal", "lblVlak"), QRect(1500, 1500, 3000, 1500));
 
     // The mouse in twips, over a label.
-    QTest::mouseMove(w.windowHandle(), QPoint(toPixels(1500) + 20, toPixels(1500) + 10));
+    QTest::mouseMove(w.window()->windowHandle(), QPoint(toPixels(1500) + 20, toPixels(1500) + 10));
     EXPECT_EQ(w.muis, QPoint(300, 150));
     program.hover("frmSchaal", "lblVlak");
     EXPECT_NEAR(w.muis.x(), 1500, 15);
@@ -87,12 +87,12 @@ TEST_F(OpSchaal, TwipsMouseDragsAndPicturesKeepTheirLogicalPixels)
     // A drag's outline follows the mouse; the drop finds its label.
     QWidget& knop = *w.control("lblKeuze", 0);
     const QPoint start = knop.geometry().center();
-    QTest::mousePress(w.windowHandle(), Qt::LeftButton, {}, start);
+    QTest::mousePress(w.window()->windowHandle(), Qt::LeftButton, {}, start);
     ASSERT_NE(dragOutline(), nullptr);
     const QPoint doel = w.control("lblCijfer", 0)->geometry().center();
-    QTest::mouseMove(w.windowHandle(), doel);
+    QTest::mouseMove(w.window()->windowHandle(), doel);
     EXPECT_EQ(dragOutline()->geometry(), knop.geometry().translated(doel - start));
-    QTest::mouseRelease(w.windowHandle(), Qt::LeftButton, {}, doel);
+    QTest::mouseRelease(w.window()->windowHandle(), Qt::LeftButton, {}, doel);
     EXPECT_EQ(w.drops, QList<int>{0});
 
     // A stretched picture is scaled for the screen's pixels.

@@ -169,10 +169,10 @@ TEST_F(WindowsTest, AHiddenWindowKeepsItsCaptionUntilItShows)
     hidden.setCaption("   EEN");
     hidden.setCaption("    EEN");
     EXPECT_EQ(hidden.caption(), "    EEN");
-    EXPECT_TRUE(hidden.windowTitle().isEmpty()) << "nothing reaches the window system yet";
+    EXPECT_NE(hidden.window()->windowTitle(), "    EEN") << "nothing reaches the window system yet";
     hidden.showWindow();
-    EXPECT_EQ(hidden.windowTitle(), "    EEN");
+    EXPECT_EQ(hidden.window()->windowTitle(), "    EEN");
     hidden.setCaption("     EEN");
-    EXPECT_EQ(hidden.windowTitle(), "     EEN");
+    EXPECT_EQ(hidden.window()->windowTitle(), "     EEN");
     hidden.hide();
 }

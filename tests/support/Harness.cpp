@@ -421,9 +421,9 @@ platform::Window* Program::shownWindow(const QString& name) const
 void Program::altF4(const QString& name)
 {
     if (platform::Window* w = shownWindow(name)) {
-        // As the window manager asks a window to close.
+        // As the window manager asks the native window to close.
         QCloseEvent e;
-        QApplication::sendEvent(w, &e);
+        QApplication::sendEvent(w->window(), &e);
     }
     settle();
 }

@@ -262,7 +262,7 @@ TEST_F(Reeksen, AReleaseBesideTheBoxesIsNoDropAndTheSolutionIsRight)
 {
     openMet(vijfPlusDrie);
     platform::Window* venster = program.window(w);
-    QWindow* scherm = venster->windowHandle();
+    QWindow* scherm = venster->window()->windowHandle();
     ASSERT_NE(scherm, nullptr);
     auto midden = [venster](const char* naam, int index) {
         QWidget* c = venster->control(naam, index);

@@ -130,7 +130,7 @@ TEST_F(Wisselen, PressingOrDraggingANumberChangesNothing)
 {
     openMet(vierPlusVijf);
     platform::Window* venster = program.window(w);
-    QWindow* scherm = venster->windowHandle();
+    QWindow* scherm = venster->window()->windowHandle();
     ASSERT_NE(scherm, nullptr);
     auto midden = [venster](const char* naam) {
         QWidget* c = venster->control(naam);

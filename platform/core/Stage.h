@@ -1,0 +1,31 @@
+#pragma once
+// The one native full-screen window that the program's full-screen windows
+// are shown on, as pages. Opening, closing or rebuilding one of them maps
+// nothing new: the screen never shows the desktop between two of them, and
+// no new full-screen backing store is filled. Each page stays a window of
+// its own to the program (its own controls, focus, default button, timers).
+#include <QString>
+
+class QWidget;
+
+namespace platform {
+
+class Window;
+
+class Stage {
+public:
+    // The native window, created hidden on first use.
+    static QWidget& host();
+    static bool isPage(const QWidget& w);
+    // The page on top of the others, the native window on the screen with
+    // the page's caption.
+    static void show(Window& page);
+    // Once the current event is done, the native window leaves the screen
+    // if no page shows on it any more (closing one window before opening the
+    // next must not flash the desktop).
+    static void pageHidden();
+    // Off the screen, without a title (tests start each program afresh).
+    static void reset();
+};
+
+} // namespace platform
