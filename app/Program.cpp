@@ -32,9 +32,17 @@ void startProgram()
     // colour and size it would fill its default 10 MB in a long session.
     QPixmapCache::setCacheLimit(1024);
     platform::Windows::open("frmIntro");
+    prepareWindows();
+}
+
+void prepareWindows()
+{
     // While the start-up window shows, the program has nothing else to do:
-    // the first exercise window a child opens finds its fonts ready.
-    QTimer::singleShot(500, [] { platform::Windows::prepare("frmTallimore1"); });
+    // each exercise window is built and drawn once off the screen, one at
+    // a time, so that its first opening finds its fonts, glyphs and pictures
+    // ready.
+    for (int k = 1; k <= 9; ++k)
+        QTimer::singleShot(300 + 120 * k, [k] { platform::Windows::prepare(QStringLiteral("frmTallimore%1").arg(k)); });
 }
 
 } // namespace app

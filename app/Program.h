@@ -8,5 +8,7 @@ void registerWindows();
 // Gives the windows their icon and shows the start-up window; the rest
 // follows from its timer.
 void startProgram();
+// Builds and draws each exercise window once, off the screen, soon after.
+void prepareWindows();
 
 } // namespace app

@@ -186,8 +186,10 @@ QImage FrmMenu::boomMetVruchten(QSize pixels, qreal ratio)
     if (boom.isNull())
         return boom;
     boom = boom.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    // The menu stretches the tree over 9300 x 8295 twips from 0,-120.
-    const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
+    // The menu stretches the tree over 9300 x 8295 twips from 0,-120; the
+    // painter counts in the picture's logical pixels.
+    const QSizeF logisch = boom.deviceIndependentSize();
+    const double sx = logisch.width() / 9300.0, sy = logisch.height() / 8295.0;
     QPainter p(&boom);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = 0; i < vruchten.size(); ++i) {

@@ -80,24 +80,30 @@ void Stage::show(Window& page)
 
 void Stage::pageHidden()
 {
+    if (Host* h = theHost().data())
+        QMetaObject::invokeMethod(h, [] { leaveScreen(); }, Qt::QueuedConnection);
+}
+
+void Stage::leaveScreen()
+{
     Host* h = theHost().data();
-    if (h == nullptr)
-        return;
-    QMetaObject::invokeMethod(
-        h,
-        [h] {
-            if (h->isVisible() && !anyPageShows(*h))
-                h->hide();
-        },
-        Qt::QueuedConnection);
+    if (h != nullptr && h->isVisible() && !anyPageShows(*h))
+        h->hide();
 }
 
 void Stage::reset()
 {
-    if (Host* h = theHost().data()) {
-        h->hide();
-        h->setWindowTitle(QString());
+    Host* h = theHost().data();
+    if (h == nullptr)
+        return;
+    // Gone with its native window, unless a window that is not the
+    // program's own still stands on it.
+    if (h->findChildren<Window*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+        delete h;
+        return;
     }
+    h->hide();
+    h->setWindowTitle(QString());
 }
 
 } // namespace platform

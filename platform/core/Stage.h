@@ -24,7 +24,11 @@ public:
     // if no page shows on it any more (closing one window before opening the
     // next must not flash the desktop).
     static void pageHidden();
-    // Off the screen, without a title (tests start each program afresh).
+    // The same at once: the program ends, and a native window on the screen
+    // would be asked to close and refuse, as it refuses Alt+F4.
+    static void leaveScreen();
+    // Gone, or off the screen without a title while a page of its own
+    // still stands on it (tests start each program afresh).
     static void reset();
 };
 

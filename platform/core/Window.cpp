@@ -401,7 +401,10 @@ void Windows::prepare(const QString& name)
     for (Timer* t : window->findChildren<Timer*>())
         t->setEnabled(false);
     window->setGeometry(window->isWindow() ? availableScreen() : QRect(QPoint(), availableScreen().size()));
-    QImage drawn(window->size(), QImage::Format_ARGB32_Premultiplied);
+    // At the screen's ratio, as it will show: glyphs and pictures are kept per scale.
+    const qreal ratio = window->devicePixelRatioF();
+    QImage drawn(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    drawn.setDevicePixelRatio(ratio);
     window->render(&drawn);
 }
 
@@ -409,6 +412,7 @@ void Windows::endProgram()
 {
     for (Window* w : all())
         w->closeWindow();
+    Stage::leaveScreen();
     services().quit();
 }
 

@@ -110,3 +110,11 @@ TEST_F(Stage, TheNativeWindowLeavesTheScreenOnceNoWindowShowsOnIt)
     expectOnStage("frmMenu");
     EXPECT_TRUE(stage().isVisible());
 }
+
+TEST_F(Stage, WhenTheProgramEndsNoWindowOfOursStaysToRefuseTheEnd)
+{
+    bool shownAtQuit = true;
+    platform::services().setQuit([&] { shownAtQuit = stage().isVisible(); });
+    platform::Windows::endProgram();
+    EXPECT_FALSE(shownAtQuit) << "a native window on the screen is asked to close, and refuses";
+}

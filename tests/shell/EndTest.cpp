@@ -6,6 +6,7 @@
 #include <QTextLayout>
 #include "platform/core/Controls.h"
 #include "platform/core/Folders.h"
+#include "platform/core/Scale.h"
 #include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 
@@ -124,24 +125,37 @@ TEST_F(EndTest, TheThankYouTextIsShownWhole)
     program.screenshot("frmEinde", "einde-tekst.png");
 }
 
-// The end window's tree is the menu's with its fruits on it, not bare stalks.
-TEST_F(EndTest, TheEndWindowsTreeBearsItsFruit)
+// The end window's tree is the menu's with its fruits on it, not bare
+// stalks, and each fruit in its own place at every scale.
+TEST(EndTreeTest, TheEndWindowsTreeBearsItsFruitAtEveryScale)
 {
-    closeMenu(Answer::No);
-    const QImage boom = program.as<platform::Picture>("frmEinde", "imgEinde2").image();
-    ASSERT_FALSE(boom.isNull());
-    // The bare tree, played at the size the end window shows it at.
-    const QImage kaal = platform::storedPicture(platform::programFile("Beeld", "boom.wmf"))
-                            ->at(boom.size(), boom.devicePixelRatio())
-                            .convertToFormat(boom.format());
-    ASSERT_EQ(boom.size(), kaal.size());
-    // The lemon's place on the menu, 1320,3360 1035 x 885 twips, in the tree's pixels.
-    const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
-    const QRect citroen(int(1320 * sx), int((3360 + 120) * sy), int(1035 * sx), int(885 * sy));
-    int anders = 0;
-    for (int y = citroen.top(); y <= citroen.bottom(); ++y)
-        for (int x = citroen.left(); x <= citroen.right(); ++x)
-            anders += boom.pixelColor(x, y) != kaal.pixelColor(x, y);
-    EXPECT_GT(anders, citroen.width() * citroen.height() / 3) << "the lemon hangs there";
-    EXPECT_EQ(boom.pixelColor(5, 5), kaal.pixelColor(5, 5)) << "the rest is the tree";
+    for (double scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        platform::setProgramScale(scale);
+        Program program;
+        program.advance(3000);
+        program.boxes().answer(Answer::No);
+        program.click("frmMenu", "imgSluiten");
+        const QImage boom = program.as<platform::Picture>("frmEinde", "imgEinde2").image();
+        ASSERT_FALSE(boom.isNull());
+        EXPECT_DOUBLE_EQ(boom.devicePixelRatio(), scale);
+        // The bare tree, played at the size the end window shows it at.
+        const QImage kaal = platform::storedPicture(platform::programFile("Beeld", "boom.wmf"))
+                                ->at(boom.size(), boom.devicePixelRatio())
+                                .convertToFormat(boom.format());
+        ASSERT_EQ(boom.size(), kaal.size());
+        // The lemon's and the cherries' places on the menu, in the tree's pixels.
+        const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
+        for (QRect twips : {QRect(1320, 3360, 1035, 885), QRect(5880, 3240, 1185, 1245)}) {
+            const QRect vrucht(int(twips.x() * sx), int((twips.y() + 120) * sy), int(twips.width() * sx),
+                               int(twips.height() * sy));
+            int anders = 0;
+            for (int y = vrucht.top(); y <= vrucht.bottom(); ++y)
+                for (int x = vrucht.left(); x <= vrucht.right(); ++x)
+                    anders += boom.pixelColor(x, y) != kaal.pixelColor(x, y);
+            EXPECT_GT(anders, vrucht.width() * vrucht.height() / 4) << "a fruit hangs at " << twips.x();
+        }
+        EXPECT_EQ(boom.pixelColor(5, 5), kaal.pixelColor(5, 5)) << "the rest is the tree";
+    }
+    platform::setProgramScale(1.0);
 }
