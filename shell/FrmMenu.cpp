@@ -194,9 +194,13 @@ QImage FrmMenu::boomMetVruchten(QSize pixels, qreal ratio)
     p.setRenderHint(QPainter::SmoothPixmapTransform);
     for (size_t i = 0; i < vruchten.size(); ++i) {
         const Vrucht& v = vruchten[i];
-        const QImage vrucht = storedPicture(paden[int(i) + 2])->raster();
+        const QRectF plek(v.left * sx, (v.top + 120) * sy, v.width * sx, v.height * sy);
+        // The bananas are a metafile: played at the size they hang at.
+        const auto bestand = storedPicture(paden[int(i) + 2]);
+        const QImage vrucht = bestand->isMetafile() ? bestand->at((plek.size() * ratio).toSize(), ratio)
+                                                    : bestand->raster();
         if (!vrucht.isNull())
-            p.drawImage(QRectF(v.left * sx, (v.top + 120) * sy, v.width * sx, v.height * sy), vrucht);
+            p.drawImage(plek, vrucht);
     }
     return boom;
 }

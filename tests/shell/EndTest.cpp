@@ -144,9 +144,10 @@ TEST(EndTreeTest, TheEndWindowsTreeBearsItsFruitAtEveryScale)
                                 ->at(boom.size(), boom.devicePixelRatio())
                                 .convertToFormat(boom.format());
         ASSERT_EQ(boom.size(), kaal.size());
-        // The lemon's and the cherries' places on the menu, in the tree's pixels.
+        // The lemon's, the apple's and the bananas' (a metafile) places on
+        // the menu, in the tree's pixels.
         const double sx = boom.width() / 9300.0, sy = boom.height() / 8295.0;
-        for (QRect twips : {QRect(1320, 3360, 1035, 885), QRect(5880, 3240, 1185, 1245)}) {
+        for (QRect twips : {QRect(1320, 3360, 1035, 885), QRect(5880, 3240, 1185, 1245), QRect(7200, 2760, 1740, 1050)}) {
             const QRect vrucht(int(twips.x() * sx), int((twips.y() + 120) * sy), int(twips.width() * sx),
                                int(twips.height() * sy));
             int anders = 0;
