@@ -62,16 +62,21 @@ ExerciseWindow::~ExerciseWindow() = default;
 void ExerciseWindow::load()
 {
     ogen_->instellen();
-    oordeel_->laden();
-    control<Picture>("imgTallimore").load(programFile("Beeld", c_.tallimore.bestand));
-    if (c_.tallimore2)
-        control<Picture>("imgTallimore2").load(programFile("Beeld", c_.tallimore2->bestand));
+    loadPictures();
     // Frame controls that lie over the window's own.
     for (const char* naam : c_.knoppenBoven)
         control(naam)->raise();
     if (c_.instellingenBoven)
         instellingen_->bovenop();
     Laden();
+}
+
+void ExerciseWindow::loadPictures()
+{
+    oordeel_->laden();
+    control<Picture>("imgTallimore").load(programFile("Beeld", c_.tallimore.bestand));
+    if (c_.tallimore2)
+        control<Picture>("imgTallimore2").load(programFile("Beeld", c_.tallimore2->bestand));
 }
 
 void ExerciseWindow::bouwAfbeeldingen()

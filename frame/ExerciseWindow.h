@@ -29,6 +29,7 @@ public:
 
     // Eyes and pictures, then the window's own load-time steps.
     void load() final;
+    void loadPictures() final;
 
     const Configuratie& rij() const { return c_; }
     const Ogen& ogen() const { return *ogen_; }

@@ -401,6 +401,7 @@ void Windows::prepare(const QString& name)
     for (Timer* t : window->findChildren<Timer*>())
         t->setEnabled(false);
     window->setGeometry(window->isWindow() ? availableScreen() : QRect(QPoint(), availableScreen().size()));
+    window->loadPictures();
     // At the screen's ratio, as it will show: glyphs and pictures are kept per scale.
     const qreal ratio = window->devicePixelRatioF();
     QImage drawn(window->size() * ratio, QImage::Format_ARGB32_Premultiplied);

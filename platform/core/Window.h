@@ -94,6 +94,9 @@ public:
 
     // The load-time set-up; runs once, after construction.
     virtual void load() {}
+    // The pictures its load shows, which a window prepared ahead of its
+    // opening loads too: nothing here may show a box or draw chance.
+    virtual void loadPictures() {}
     // Runs when the window closes, before it is destroyed.
     virtual void unload() {}
 
@@ -188,8 +191,9 @@ public:
     static std::vector<Window*> all();
 
     // Builds a window of that name apart from the live ones, draws it off
-    // the screen and drops it, without its load: the fonts, glyphs and
-    // control faces it shows are ready when it first opens.
+    // the screen with its pictures and drops it, without the rest of its
+    // load: the fonts, glyphs, control faces and pictures it shows are ready
+    // when it first opens.
     static void prepare(const QString& name);
 
     // While a message box or a yield (DoEvents) runs a loop under a handler,
