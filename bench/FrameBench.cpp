@@ -23,6 +23,7 @@
 #include "bench/PictureTimes.h"
 #include "bench/Resident.h"
 #include "platform/core/Folders.h"
+#include "platform/core/ProgramStyle.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 #include "platform/pictures/Pictures.h"
@@ -37,7 +38,6 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -416,7 +416,7 @@ int main(int argc, char** argv)
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     benchClock().start();
     Screen watching;
