@@ -362,7 +362,8 @@ bool startMenu()
 
 // Only the openings asked for, many times over, to profile them: "4,5,9"
 // opens those windows through their fruits, "r1" rebuilds window 1. Each
-// is opened once before the counted ones.
+// is opened once before the counted ones. On a busy machine the fastest
+// opening tells more than the median.
 int profileOpenings(const QString& which, int times)
 {
     const double bareBefore = bareOpens(15);
@@ -392,7 +393,8 @@ int profileOpenings(const QString& which, int times)
             closeIcon(n);
         char what[64];
         std::snprintf(what, sizeof what, "%s of frmTallimore%d", rebuilds ? "rebuild" : "fruit", n);
-        std::printf("  %-40s %9.3f %9.3f  ms\n", what, median(ms), bareBefore);
+        std::printf("  %-40s %9.3f %9.3f  ms  (fastest %.3f)\n", what, median(ms), bareBefore,
+                    *std::min_element(ms.begin(), ms.end()));
     }
     std::printf("  %-40s %9s %9.3f  ms\n", "bare Qt again", "", bareOpens(15));
     std::fflush(stdout);
