@@ -1,11 +1,10 @@
 #include "animgif/AnimGif.h"
 
-#include "animgif/FrameReader.h"
+#include "animgif/FrameStore.h"
 #include "platform/core/Services.h"
 #include "platform/core/Twips.h"
 #include "platform/pictures/Pictures.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QPointer>
 
@@ -24,22 +23,6 @@ bool critical(const QString& text)
 bool error(int number)
 {
     return critical(QStringLiteral("Error No. ") + QString::number(number) + QStringLiteral(" when reading file"));
-}
-
-// The file's bytes, or an error number.
-int readWhole(const QString& path, const Limits& limits, QByteArray& bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return kFileUnreadable;
-    if (file.size() > limits.fileBytes)
-        return kFileTooLarge;
-    bytes = file.read(limits.fileBytes + 1);
-    if (bytes.size() > limits.fileBytes)
-        return kFileTooLarge;
-    if (file.error() != QFileDevice::NoError)
-        return kFileUnreadable;
-    return 0;
 }
 
 // Element `index` for the next frame: element 0 itself, or a new one placed
@@ -70,17 +53,17 @@ bool LaadAnimGif(const QString& path, platform::Window& window, const QString& f
     for (int index = 1; index < count; ++index)
         window.removeElement(frames, index);
 
-    const Limits limits;
-    QByteArray bytes;
-    if (const int failed = readWhole(real, limits, bytes))
+    // Read and decoded once per run; each window gets the same frames.
+    int failed = 0;
+    const std::shared_ptr<const ReadFrames> read = storedFrames(real, failed);
+    if (!read)
         return error(failed);
-    FrameReader reader(std::move(bytes), limits);
-    if (!reader.isGif())
+    if (!read->isGif)
         return critical(QStringLiteral("This file is not a *.gif file"));
 
     QPointer<platform::Window> alive(&window);
-    Frame frame;
-    for (int index = 0; reader.next(frame); ++index) {
+    for (int index = 0; index < int(read->frames.size()); ++index) {
+        const Frame& frame = read->frames[size_t(index)];
         platform::Picture* element = alive ? elementFor(window, frames, index, frame.offset) : nullptr;
         if (element == nullptr)
             return error(kNoElement);
@@ -90,8 +73,8 @@ bool LaadAnimGif(const QString& path, platform::Window& window, const QString& f
         platform::DoEvents();
     }
     platform::DoEvents();
-    if (reader.error() != 0)
-        return error(reader.error());
+    if (read->error != 0)
+        return error(read->error);
     if (!alive)
         return error(kNoElement);
     LaatsteBeeld = window.elementCount(frames) - 1;

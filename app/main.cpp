@@ -3,11 +3,11 @@
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/ProgramStyle.h"
 #include "platform/core/Scale.h"
 #include "platform/core/Services.h"
 
 #include <QApplication>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 
@@ -17,7 +17,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tallimore"));
     // Before the first window: the design grows to fill the screen.
     platform::applyFillingScale();
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     // "Ja", "Nee" and the text boxes' menu in the child's language.
     platform::installDutchTexts();
     // The program ends only where its end window says so.

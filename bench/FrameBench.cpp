@@ -8,6 +8,8 @@
 // cat's splitting and the WMF player's times. Prints; sets no threshold.
 //
 //   tallimore_frame_bench [idle seconds, default 10] [rounds, default 200]
+//   tallimore_frame_bench opens 4,5,9,r1,r4 [times, default 200]
+//     only those openings (r: the rebuild), many times, for a profiler
 //
 // Offscreen (on a 1280 x 1024 screen) unless QT_QPA_PLATFORM says otherwise; under X:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tallimore_frame_bench
@@ -16,12 +18,15 @@
 // fruits and the close icons, and the event loop's deferred deletes are
 // delivered where the program's loop would deliver them: after the handler.
 #include "animgif/AnimGif.h"
+#include "animgif/FrameReader.h"
 #include "app/Program.h"
 #include "bench/PictureTimes.h"
 #include "bench/Resident.h"
 #include "platform/core/Folders.h"
+#include "platform/core/ProgramStyle.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
+#include "platform/pictures/Pictures.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -33,7 +38,6 @@
 #include <QPixmapCache>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -183,11 +187,11 @@ struct Bare {
     long residentKiB = 0;
 };
 
-Bare measureBare(int idleSeconds)
+// The median of `times` bare windows opened until painted.
+double bareOpens(int times)
 {
-    Bare b;
-    std::vector<double> opens, repaints;
-    for (int k = 0; k < 15; ++k) {
+    std::vector<double> opens;
+    for (int k = 0; k < times; ++k) {
         const double t = nowMs();
         QWidget* w = bareWindow();
         w->show();
@@ -195,6 +199,14 @@ Bare measureBare(int idleSeconds)
         delete w;
         QCoreApplication::processEvents();
     }
+    return median(opens);
+}
+
+Bare measureBare(int idleSeconds)
+{
+    Bare b;
+    std::vector<double> repaints;
+    b.opens = bareOpens(15);
     QWidget* kept = bareWindow();
     kept->show();
     runUntilPainted(kept, 0);
@@ -205,7 +217,6 @@ Bare measureBare(int idleSeconds)
         kept->show();
         repaints.push_back(runUntilPainted(kept, t) - t);
     }
-    b.opens = median(opens);
     b.repaints = median(repaints);
     b.residentKiB = bench::residentKiB();
     for (int interval : {100, 500}) {
@@ -331,6 +342,66 @@ Rebuild rebuild(int n)
     return r;
 }
 
+// The program started as a child starts it, until its menu is painted.
+bool startMenu()
+{
+    auto& services = platform::services();
+    services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
+    services.setMessageBoxes(std::make_unique<AnsweringBoxes>());
+    app::registerWindows();
+    const double started = nowMs();
+    app::startProgram();
+    while (!live("frmMenu") && nowMs() - started < 20000)
+        runFor(5);
+    if (!live("frmMenu")) {
+        std::printf("the menu did not open\n");
+        return false;
+    }
+    runUntilPainted(live("frmMenu"), started);
+    return true;
+}
+
+// Only the openings asked for, many times over, to profile them: "4,5,9"
+// opens those windows through their fruits, "r1" rebuilds window 1. Each
+// is opened once before the counted ones. On a busy machine the fastest
+// opening tells more than the median.
+int profileOpenings(const QString& which, int times)
+{
+    const double bareBefore = bareOpens(15);
+    if (!startMenu())
+        return 1;
+    runFor(500);
+    std::printf("  %-40s %9s %9s\n", "median of later openings", "program", "bare Qt");
+    for (const QString& item : which.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const bool rebuilds = item.startsWith(QLatin1Char('r'));
+        const int n = item.mid(rebuilds ? 1 : 0).toInt();
+        if (n < 1 || n > 9)
+            continue;
+        std::vector<double> ms;
+        fruitClick(n);
+        if (rebuilds) {
+            rebuild(n);
+            for (int k = 0; k < times; ++k)
+                ms.push_back(rebuild(n).painted);
+        } else {
+            closeIcon(n);
+            for (int k = 0; k < times; ++k) {
+                ms.push_back(fruitClick(n));
+                closeIcon(n);
+            }
+        }
+        if (rebuilds)
+            closeIcon(n);
+        char what[64];
+        std::snprintf(what, sizeof what, "%s of frmTallimore%d", rebuilds ? "rebuild" : "fruit", n);
+        std::printf("  %-40s %9.3f %9.3f  ms  (fastest %.3f)\n", what, median(ms), bareBefore,
+                    *std::min_element(ms.begin(), ms.end()));
+    }
+    std::printf("  %-40s %9s %9.3f  ms\n", "bare Qt again", "", bareOpens(15));
+    std::fflush(stdout);
+    std::_Exit(0);
+}
+
 void row(const char* what, double program, double bare, const char* unit)
 {
     std::printf("  %-58s %9.3f %9.3f  %s\n", what, program, bare, unit);
@@ -344,10 +415,11 @@ int main(int argc, char** argv)
     // Offscreen on the tests' screen, the size of the X display's.
     if (qpa == nullptr || *qpa == '\0' || QByteArray(qpa) == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLIMORE_OFFSCREEN_SCREEN);
+    const bool openingsOnly = argc > 2 && QByteArray(argv[1]) == "opens";
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     benchClock().start();
     Screen watching;
@@ -356,21 +428,12 @@ int main(int argc, char** argv)
                 QGuiApplication::primaryScreen()->geometry().width(),
                 QGuiApplication::primaryScreen()->geometry().height());
 
+    if (openingsOnly)
+        return profileOpenings(QString::fromLatin1(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 200);
     const Bare bare = measureBare(idleSeconds);
 
-    auto& services = platform::services();
-    services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
-    services.setMessageBoxes(std::make_unique<AnsweringBoxes>());
-    app::registerWindows();
-    const double started = nowMs();
-    app::startProgram();
-    while (!live("frmMenu") && nowMs() - started < 20000)
-        runFor(5);
-    if (!live("frmMenu")) {
-        std::printf("the menu did not open\n");
+    if (!startMenu())
         return 1;
-    }
-    runUntilPainted(live("frmMenu"), started);
     runFor(1000); // the menu idles a moment, as a child reads it
     const long menuKiB = bench::residentKiB();
 
@@ -452,17 +515,29 @@ int main(int argc, char** argv)
     std::printf("  calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
     printStepFigures();
 
-    // The cat as window 5 loads it, into an array like its imgAnimGif.
+    // The cat as window 5 loads it, into an array like its imgAnimGif: its
+    // frames were read at window 5's first opening. Then the splitting and
+    // decoding alone, as that first opening did them.
     platform::Window catWindow(QStringLiteral("frmKater"));
     catWindow.add<platform::Picture>(QStringLiteral("imgAnimGif"), 0).place(5400, 5280, 2295, 3060).stretch();
     QElapsedTimer catLoad;
     catLoad.start();
-    const bool catLoaded = animgif::LaadAnimGif(platform::programFile("Beeld2", "kater.gif"), catWindow, "imgAnimGif");
+    const QString kater = platform::programFile("Beeld2", "kater.gif");
+    const bool catLoaded = animgif::LaadAnimGif(kater, catWindow, "imgAnimGif");
     if (catLoaded)
-        std::printf("  LaadAnimGif on kater.gif: %.1f ms, %d frames\n", catLoad.nsecsElapsed() / 1e6,
-                    animgif::LaatsteBeeld + 1);
+        std::printf("  LaadAnimGif on kater.gif (frames read before): %.2f ms, %d frames\n",
+                    catLoad.nsecsElapsed() / 1e6, animgif::LaatsteBeeld + 1);
     else
         std::printf("  LaadAnimGif on kater.gif failed\n");
+    QFile katerFile(platform::findFileIgnoringCase(kater));
+    if (katerFile.open(QIODevice::ReadOnly)) {
+        catLoad.restart();
+        animgif::FrameReader reader(katerFile.readAll());
+        int frames = 0;
+        for (animgif::Frame frame; reader.next(frame);)
+            ++frames;
+        std::printf("  kater.gif read, split and decoded: %.1f ms, %d frames\n", catLoad.nsecsElapsed() / 1e6, frames);
+    }
 
     bench::printPictureTimes(QStringLiteral(TALLIMORE_PROGRAM_DIR "/Beeld"), QStringLiteral(TALLIMORE_REGRESSION_DIR));
     std::fflush(stdout);

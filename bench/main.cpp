@@ -14,6 +14,7 @@
 #include "platform/audio/AudioWorker.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
+#include "platform/core/ProgramStyle.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 #include "shell/FrmMenu.h"
@@ -30,7 +31,6 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QScreen>
-#include <QStyleFactory>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -328,7 +328,7 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     QApplication application(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     QTemporaryDir working;
     if (!working.isValid() || !makeWorkingFolder(working)) {

@@ -121,7 +121,9 @@ QImage logoMirdax()
     return image;
 }
 
-QImage icoonInfo1()
+namespace {
+
+QImage tekenInfo1()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -130,7 +132,7 @@ QImage icoonInfo1()
     return image;
 }
 
-QImage icoonInfo2()
+QImage tekenInfo2()
 {
     QImage image = canvas(42, 42);
     Paint p(image);
@@ -145,6 +147,12 @@ QImage icoonInfo2()
     letterI(p, QColor(0x1A, 0x3A, 0x9A), {21, 12.5}, 3.0, {18.2, 17.5, 5.6, 13.5}, {16, 28.5, 10, 3.2}, {16.5, 17.5, 5.5, 3});
     return image;
 }
+
+} // namespace
+
+// PIRAMIDE's answer frame blinks these on every opening, the menu too.
+QImage icoonInfo1() { return drawnOnce<tekenInfo1>(); }
+QImage icoonInfo2() { return drawnOnce<tekenInfo2>(); }
 
 QImage icoonOverMirdax()
 {

@@ -1,5 +1,6 @@
 #pragma once
-// The small pictures that belong to the windows themselves, drawn when asked.
+// The small pictures that belong to the windows themselves; those that a
+// window shows at every opening are drawn once per run and shared.
 // Each comes back at the pixel size it is shown at, transparent around its
 // shape.
 #include <QImage>

@@ -135,6 +135,36 @@ TEST_F(LaadAnimGifTest, ASecondCallFirstRemovesTheElementsOfTheFirst)
     EXPECT_EQ(colourOf(element(0).image()), kGreen);
 }
 
+// A file is decoded once per run and every load shares its frames: what one
+// window does to its copies never reaches the next, and a file changed on
+// disk is read again.
+TEST_F(LaadAnimGifTest, AFileLoadedAgainGivesItsOwnFramesUntilItChanges)
+{
+    const QString path = write("drie.gif", handgif::make(threeFrames()));
+    ASSERT_TRUE(load(path));
+    QImage drawnOn = element(1).image();
+    drawnOn.fill(Qt::black);
+    element(2).setImage(drawnOn);
+    ASSERT_TRUE(load(path));
+    EXPECT_TRUE(messages().isEmpty());
+    ASSERT_EQ(count(), 3);
+    EXPECT_EQ(colourOf(element(1).image()), kGreen);
+    EXPECT_EQ(colourOf(element(2).image()), kBlue);
+    EXPECT_EQ(element(2).image().size(), QSize(6, 2));
+    EXPECT_EQ(tag(element(2)), "40000");
+
+    handgif::File other;
+    other.screen = QSize(30, 20);
+    other.frames = {{1, QRect(0, 0, 8, 6), 7}, {0, QRect(4, 4, 5, 5), 3}};
+    write("drie.gif", handgif::make(other));
+    ASSERT_TRUE(load(path));
+    program.advance(0);
+    ASSERT_EQ(count(), 2);
+    EXPECT_EQ(colourOf(element(0).image()), kGreen);
+    EXPECT_EQ(colourOf(element(1).image()), kRed);
+    EXPECT_EQ(tag(element(1)), "30");
+}
+
 // Each failing call comes after a good one of three frames, whose element 0
 // then got a white picture: the message, and what the array keeps.
 TEST_F(LaadAnimGifTest, MessagesAndWhatTheyLeave)

@@ -1,7 +1,8 @@
 // Test entry: widgets need an application; tests run on the offscreen platform.
+#include "platform/core/ProgramStyle.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
-#include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,7 +17,7 @@ int main(int argc, char** argv)
     // Left alive to the end: Qt 6.4 can crash tearing down its font caches
     // after many windows came and went, which would turn a green run red.
     auto* app = new QApplication(argc, argv);
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);
     ::testing::InitGoogleTest(&argc, argv);
     const int result = RUN_ALL_TESTS();
