@@ -29,7 +29,7 @@ public:
 
     // Eyes and pictures, then the window's own load-time steps.
     void load() final;
-    void loadPictures() final;
+    void loadPictures() override;
 
     const Configuratie& rij() const { return c_; }
     const Ogen& ogen() const { return *ogen_; }

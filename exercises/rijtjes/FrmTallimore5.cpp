@@ -4,10 +4,14 @@
 #include "exercises/rijtjes/Rijtjes.h"
 
 #include "animgif/AnimGif.h"
+#include "animgif/FrameStore.h"
 #include "drawing/Kleuren.h"
 
 #include "platform/core/Folders.h"
 #include "platform/numbers/Numbers.h"
+#include "platform/pictures/Pictures.h"
+
+#include <QFileInfo>
 
 using namespace platform;
 
@@ -244,6 +248,17 @@ void FrmTallimore5::InvoerVrijgeven()
 }
 
 // --- the cat ----------------------------------------------------------------------
+
+void FrmTallimore5::loadPictures()
+{
+    ExerciseWindow::loadPictures();
+    // The cat's frames read and decoded for the load to come; a fault is
+    // the load's to report.
+    const QString real = findFileIgnoringCase(programFile("Beeld2", "kater.gif"));
+    int failed = 0;
+    if (!real.isEmpty() && QFileInfo(real).isFile())
+        animgif::storedFrames(real, failed);
+}
 
 void FrmTallimore5::KaterLaden()
 {

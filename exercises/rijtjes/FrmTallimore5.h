@@ -12,6 +12,7 @@ public:
     FrmTallimore5();
 
 protected:
+    void loadPictures() override;
     void Laden() override;
     void VolgendeOefn() override;
     void NieuweReeks() override;
