@@ -3,7 +3,7 @@
 // windows (the first opening and the median of later ones); the rebuild of
 // windows 1 and 4 and how long no window of ours is on the screen meanwhile;
 // idle CPU and wakeups of an exercise window with the pointer still and
-// moving, and of the menu; resident memory at the menu and after rounds of
+// moving, and of the menu, each the active window as under a window manager; resident memory at the menu and after rounds of
 // every window; the calculator's opening; the steps of windows 6 to 9; the
 // cat's splitting and the WMF player's times. Prints; sets no threshold.
 //
@@ -142,9 +142,23 @@ struct Idle {
     double cpuPercent = 0, wakeups = 0;
 };
 
-// Idle for `seconds`, with the pointer moving in a circle every 20 ms when asked.
-Idle idleFor(int seconds, bool pointerMoves)
+// Makes `w`'s window the active one, as a window manager does with the
+// window it maps: a text box with the focus blinks its caret only then.
+void activate(QWidget* w)
 {
+    if (!w)
+        return;
+    QWidget* window = w->window();
+    window->activateWindow();
+    for (int k = 0; k < 50 && QApplication::activeWindow() != window; ++k)
+        runFor(20);
+}
+
+// Idle for `seconds` in the active window `w`, with the pointer moving in a
+// circle every 20 ms when asked.
+Idle idleFor(QWidget* w, int seconds, bool pointerMoves)
+{
+    activate(w);
     QTimer move;
     const QPoint centre = QGuiApplication::primaryScreen()->geometry().center();
     int step = 0;
@@ -184,6 +198,7 @@ struct Bare {
     double opens = 0;      // a new window until painted
     double repaints = 0;   // a kept window hidden and shown until painted
     Idle idle100, idle500; // a bare 100 ms timer, a bare 500 ms timer
+    Idle idle100Moving;    // the 100 ms timer with the pointer moved as for the program
     long residentKiB = 0;
 };
 
@@ -224,7 +239,11 @@ Bare measureBare(int idleSeconds)
         tick.setTimerType(Qt::PreciseTimer);
         QObject::connect(&tick, &QTimer::timeout, [] {});
         tick.start(interval);
-        (interval == 100 ? b.idle100 : b.idle500) = idleFor(idleSeconds, false);
+        (interval == 100 ? b.idle100 : b.idle500) = idleFor(kept, idleSeconds, false);
+        // Moving the pointer costs the bench too (each move asks where the
+        // pointer is first): the program's figure is set beside this one.
+        if (interval == 100)
+            b.idle100Moving = idleFor(kept, idleSeconds, true);
     }
     delete kept;
     QCoreApplication::processEvents();
@@ -467,10 +486,10 @@ int main(int argc, char** argv)
     }
 
     fruitClick(2);
-    const Idle still = idleFor(idleSeconds, false);
-    const Idle moving = idleFor(idleSeconds, true);
+    const Idle still = idleFor(live(exerciseName(2)), idleSeconds, false);
+    const Idle moving = idleFor(live(exerciseName(2)), idleSeconds, true);
     closeIcon(2);
-    const Idle menuIdle = idleFor(idleSeconds, false);
+    const Idle menuIdle = idleFor(live("frmMenu"), idleSeconds, false);
 
     const double calculatorT = nowMs();
     platform::Windows::open("frmRekenapparaat2");
@@ -502,8 +521,9 @@ int main(int argc, char** argv)
     row("idle exercise window, pointer still: CPU (bare: 100 ms timer)", still.cpuPercent, bare.idle100.cpuPercent,
         "% of a core");
     row("  wakeups", still.wakeups, bare.idle100.wakeups, "per s");
-    row("idle exercise window, pointer moving: CPU", moving.cpuPercent, bare.idle100.cpuPercent, "% of a core");
-    row("  wakeups", moving.wakeups, bare.idle100.wakeups, "per s");
+    row("idle exercise window, pointer moving: CPU", moving.cpuPercent, bare.idle100Moving.cpuPercent,
+        "% of a core");
+    row("  wakeups", moving.wakeups, bare.idle100Moving.wakeups, "per s");
     row("idle menu: CPU (bare: 500 ms timer)", menuIdle.cpuPercent, bare.idle500.cpuPercent, "% of a core");
     row("  wakeups", menuIdle.wakeups, bare.idle500.wakeups, "per s");
     row("resident memory at the menu (bare: the bare windows shown)", menuKiB / 1024.0, bare.residentKiB / 1024.0,

@@ -41,7 +41,9 @@ Ogen::Ogen(Window& venster, Plaats plaats, bool pupillenBoven) : venster_(venste
         venster.add<Picture>("Image1", k).place(plaats.x, plaats.y, 1455, 735).stretch().hidden()
             .setImage(art::oogleden(k));
 
-    venster.addTimer("tmrOgen1", 100, true).onTimer = [this] { volgen(); };
+    auto& volg = venster.addTimer("tmrOgen1", 100, true);
+    volg.onTimer = [this] { volgen(); };
+    volg.quiet = [this] { return stil(); };
     venster.addTimer("tmrOgen2", 3000, true).onTimer = [this] { knipperen(); };
 }
 
@@ -81,6 +83,12 @@ void Ogen::volgen()
     moveTwips(*pupil_[0], int(std::lround(dx + PupilX[0])), top);
     moveTwips(*pupil_[1], int(std::lround(dx + PupilX[1])), top);
     DoEvents();
+}
+
+bool Ogen::stil() const
+{
+    const CursorSource& cursor = services().cursor();
+    return gevolgd_ && cursor.tracked() && cursor.position() == muis_;
 }
 
 void Ogen::knipperen()

@@ -16,6 +16,9 @@ public:
     void instellen();
     void volgen();     // every 100 ms
     void knipperen();  // the blink
+    // A tick of the pupils would change nothing: the pointer is where they
+    // last followed it, and it moves only with an event the program receives.
+    bool stil() const;
 
     float PupilX[2] = {0, 0};
     float PupilY = 0;

@@ -3,10 +3,12 @@
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
-#include <QElapsedTimer>
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 #include <algorithm>
+#include <chrono>
 #include <limits>
 
 namespace platform {
@@ -14,20 +16,33 @@ namespace platform {
 void TimerSchedule::start(Timer& timer, int intervalMs, qint64 now)
 {
     qint64 due = now + intervalMs;
-    if (grid_ > 0 && intervalMs % grid_ == 0) {
-        due = (due + grid_ / 2) / grid_ * grid_;
+    const int grid = coarse_ > 0 && intervalMs % coarse_ == 0 ? coarse_
+                     : grid_ > 0 && intervalMs % grid_ == 0 ? grid_
+                                                            : 0;
+    if (grid > 0) {
+        due = (due + grid / 2) / grid * grid;
         if (due <= now)
-            due += grid_;
+            due += grid;
     }
     running_[&timer] = Entry{due, intervalMs, nextOrder_++};
 }
 
-qint64 TimerSchedule::nextDue() const
+qint64 TimerSchedule::nextDue(qint64 now, bool ask)
 {
     qint64 next = -1;
-    for (const auto& [timer, entry] : running_)
+    for (auto& [timer, entry] : running_) {
+        if (ask) {
+            const bool quiet = timer->quiet && timer->quiet();
+            if (entry.asleep && !quiet)
+                while (entry.due < now)
+                    entry.due += entry.interval;
+            entry.asleep = quiet;
+        }
+        if (entry.asleep)
+            continue;
         if (next < 0 || entry.due < next)
             next = entry.due;
+    }
     return next;
 }
 
@@ -36,7 +51,7 @@ Timer* TimerSchedule::takeDue(qint64 now)
     Timer* next = nullptr;
     const Entry* best = nullptr;
     for (auto& [timer, entry] : running_) {
-        if (entry.due > now + slack_)
+        if (entry.asleep || entry.due > now + slack_)
             continue;
         if (!best || entry.due < best->due || (entry.due == best->due && entry.order < best->order)) {
             best = &entry;
@@ -54,38 +69,70 @@ Timer* TimerSchedule::takeDue(qint64 now)
 }
 
 struct RealClock::Impl {
-    QElapsedTimer elapsed;
     // A tenth of a second: the eyes' pace, and every window's timers are
-    // whole tenths.
-    TimerSchedule schedule{100, 2};
+    // whole tenths; whole half seconds where the caret of a text box blinks.
+    TimerSchedule schedule{100, 500, 2};
     QTimer wake;
+    qint64 armedFor = -1;
+    bool watchingLoop = false;
 
-    void arm()
+    static qint64 now()
     {
-        const qint64 next = schedule.nextDue();
+        using namespace std::chrono;
+        return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+    }
+
+    // Before the event loop waits: a tick close enough goes with this
+    // wakeup; otherwise the system timer is set for the next one that has
+    // work to do.
+    void watchLoop()
+    {
+        if (watchingLoop || QCoreApplication::instance() == nullptr)
+            return;
+        if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+            QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &wake, [this] {
+                if (schedule.dueBy(now(), true))
+                    fireDue();
+                else
+                    arm(true);
+            });
+            watchingLoop = true;
+        }
+    }
+
+    void arm(bool ask)
+    {
+        watchLoop();
+        const qint64 t = now();
+        const qint64 next = schedule.nextDue(t, ask);
         if (next < 0) {
             wake.stop();
+            armedFor = -1;
             return;
         }
-        wake.start(int(std::clamp<qint64>(next - elapsed.elapsed(), 0, std::numeric_limits<int>::max())));
+        if (next == armedFor && wake.isActive())
+            return;
+        armedFor = next;
+        // Never before the moment: the event loop's own timers of that
+        // moment wake it first, and the tick goes with them.
+        wake.start(int(std::clamp<qint64>(next - t, 0, std::numeric_limits<int>::max())));
     }
 
     void fireDue()
     {
-        const qint64 now = elapsed.elapsed();
-        while (Timer* t = schedule.takeDue(now)) {
+        const qint64 t = now();
+        while (Timer* timer = schedule.takeDue(t)) {
             // Set for the next tick first: this one may run a loop of its
             // own (a message box), and ticks go on under it.
-            arm();
-            t->fire();
+            arm(false);
+            timer->fire();
         }
-        arm();
+        arm(true);
     }
 };
 
 RealClock::RealClock() : impl_(std::make_unique<Impl>())
 {
-    impl_->elapsed.start();
     impl_->wake.setSingleShot(true);
     impl_->wake.setTimerType(Qt::PreciseTimer);
     QObject::connect(&impl_->wake, &QTimer::timeout, [impl = impl_.get()] { impl->fireDue(); });
@@ -95,18 +142,18 @@ RealClock::~RealClock() = default;
 
 void RealClock::start(Timer& timer, int intervalMs)
 {
-    impl_->schedule.start(timer, intervalMs, impl_->elapsed.elapsed());
-    impl_->arm();
+    impl_->schedule.start(timer, intervalMs, Impl::now());
+    impl_->arm(false);
 }
 
 void RealClock::stop(Timer& timer)
 {
     // Safe from the timer's own tick: only its entry goes.
     impl_->schedule.stop(timer);
-    impl_->arm();
+    impl_->arm(false);
 }
 
-qint64 RealClock::nowMs() const { return impl_->elapsed.elapsed(); }
+qint64 RealClock::nowMs() const { return Impl::now(); }
 
 void ManualClock::start(Timer& timer, int intervalMs)
 {

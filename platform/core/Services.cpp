@@ -70,23 +70,21 @@ private:
 
 // The pointer's place as the program last saw it: every mouse event that
 // reaches one of its windows carries it, so the eyes need not ask the window
-// system ten times a second. It asks once at first, and while the pointer is
-// outside the program's windows.
+// system ten times a second. It asks until an event shows the pointer over
+// one of the program's windows, and again once it has left them.
 class SystemCursor final : public QObject, public CursorSource {
 public:
+    SystemCursor() { watch(); }
+
     QPoint position() const override
     {
-        if (!watching_ && qApp) {
-            qApp->installEventFilter(const_cast<SystemCursor*>(this));
-            watching_ = true;
-            known_ = false;
-        }
-        if (!known_ || outside_) {
+        watch();
+        if (outside_)
             at_ = QCursor::pos();
-            known_ = true;
-        }
         return at_;
     }
+
+    bool tracked() const override { return watching_ && !outside_; }
 
     bool eventFilter(QObject* o, QEvent* e) override
     {
@@ -96,11 +94,9 @@ public:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             at_ = static_cast<QMouseEvent*>(e)->globalPosition().toPoint();
-            known_ = true;
             break;
         case QEvent::Enter:
             at_ = static_cast<QEnterEvent*>(e)->globalPosition().toPoint();
-            known_ = true;
             outside_ = false;
             break;
         case QEvent::Leave:
@@ -115,10 +111,17 @@ public:
     }
 
 private:
+    void watch() const
+    {
+        if (!watching_ && qApp) {
+            qApp->installEventFilter(const_cast<SystemCursor*>(this));
+            watching_ = true;
+        }
+    }
+
     mutable QPoint at_;
-    mutable bool known_ = false;
     mutable bool watching_ = false;
-    bool outside_ = false;
+    bool outside_ = true; // until an event shows it over a window of ours
 };
 
 } // namespace

@@ -43,6 +43,9 @@ class CursorSource {
 public:
     virtual ~CursorSource() = default;
     virtual QPoint position() const = 0; // screen pixels
+    // True while position() is the place the last mouse event reported, so
+    // that it changes only with an event the program receives.
+    virtual bool tracked() const { return false; }
 };
 
 class Services {

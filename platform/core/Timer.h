@@ -19,6 +19,12 @@ public:
     bool isEnabled() const { return enabled_; }
 
     std::function<void()> onTimer;
+    // True while a tick would change nothing (the eyes with the pointer
+    // still): the real clock does not wake the program for such ticks; the
+    // interval runs on, and the next tick after it turns false comes on time.
+    // Asked only while the program waits, never from starting or stopping a
+    // timer, so a window being taken down may already have lost what it asks.
+    std::function<bool()> quiet;
 
     // Called by the clock.
     void fire();

@@ -246,11 +246,16 @@ TEST_F(Ogen, AStillPointerMovesNothingAndEveryWindowSharesTheEyesPictures)
     } moves;
     for (int k : {0, 1})
         venster->control("Pupil", k)->installEventFilter(&moves);
+    // Such ticks need not wake the program; one after a move must.
+    const auto stil = venster->timer("tmrOgen1")->quiet;
+    EXPECT_TRUE(stil());
     program.advance(2000);
     EXPECT_EQ(moves.n, 0);
     program.setCursor({900, 700});
+    EXPECT_FALSE(stil());
     program.advance(100);
     EXPECT_EQ(moves.n, 2);
+    EXPECT_TRUE(stil());
 
     const qint64 leden = venster->control<platform::Picture>("Image1", 2).image().cacheKey();
     const qint64 pupil = venster->control<platform::Picture>("Pupil", 0).image().cacheKey();

@@ -87,39 +87,62 @@ TEST_F(ClockTest, TiesKeepTheOrderOfStartingAndNestedAdvancesNeverGoBack)
     EXPECT_EQ(fired.last(), "b1200") << "due together, started second";
 }
 
-// The real clock's timetable: ticks of whole tenths fall on whole tenths, so
-// that the eyes' two timers and the menu's two wake the program together.
+// The real clock's timetable: ticks of whole tenths fall on whole tenths and
+// ticks of whole half seconds on whole half seconds, so that the eyes' two
+// timers, the menu's two and a text box's caret wake the program together.
 TEST(TimerScheduleTest, TicksOfWholeTenthsShareTheirMoments)
 {
     QObject owner;
     Timer follow(&owner, "follow", 0, false), blink(&owner, "blink", 0, false), odd(&owner, "odd", 0, false);
-    TimerSchedule schedule(100, 2);
+    TimerSchedule schedule(100, 500, 2);
     schedule.start(follow, 100, 1234);
     schedule.start(blink, 3000, 1236);
     schedule.start(odd, 70, 1236);
-    EXPECT_EQ(schedule.nextDue(), 1300);
+    EXPECT_EQ(schedule.nextDue(1234, true), 1300);
     EXPECT_EQ(schedule.takeDue(1297), nullptr);
     EXPECT_EQ(schedule.takeDue(1300), &follow);
     EXPECT_EQ(schedule.takeDue(1300), nullptr) << "odd intervals keep their own moments";
-    EXPECT_EQ(schedule.nextDue(), 1306);
+    EXPECT_EQ(schedule.nextDue(1300, true), 1306);
     EXPECT_EQ(schedule.takeDue(1305), &odd) << "taken with a wakeup just before it";
     schedule.stop(odd);
-    for (qint64 t = 1400; t < 4200; t += 100) {
+    for (qint64 t = 1400; t < 4000; t += 100) {
         EXPECT_EQ(schedule.takeDue(t), &follow);
         EXPECT_EQ(schedule.takeDue(t), nullptr);
     }
-    EXPECT_EQ(schedule.takeDue(4200), &follow);
-    EXPECT_EQ(schedule.takeDue(4200), &blink) << "started second, due at the same moment";
-    // The blink speeds up from its own tick: still on the tenths.
-    schedule.start(blink, 100, 4201);
-    EXPECT_EQ(schedule.takeDue(4300), &follow);
-    EXPECT_EQ(schedule.takeDue(4300), &blink);
+    EXPECT_EQ(schedule.takeDue(4000), &follow);
+    EXPECT_EQ(schedule.takeDue(4000), &blink) << "on the nearest half second, with the tenth";
+    // The blink speeds up from its own tick: on the tenths.
+    schedule.start(blink, 100, 4001);
+    EXPECT_EQ(schedule.takeDue(4100), &follow);
+    EXPECT_EQ(schedule.takeDue(4100), &blink);
     // A program that was busy makes up no ticks.
     EXPECT_EQ(schedule.takeDue(5050), &follow);
     EXPECT_EQ(schedule.takeDue(5050), &blink);
     EXPECT_EQ(schedule.takeDue(5050), nullptr);
-    EXPECT_EQ(schedule.nextDue(), 5100);
+    EXPECT_EQ(schedule.nextDue(5050, true), 5100);
     schedule.stop(follow);
     schedule.stop(blink);
-    EXPECT_EQ(schedule.nextDue(), -1);
+    EXPECT_EQ(schedule.nextDue(5050, true), -1);
+}
+
+// A timer whose ticks would change nothing wakes nobody; once they would, its
+// next tick comes at its own moment, with none of the slept ones made up for.
+TEST(TimerScheduleTest, AQuietTimerSleepsAndWakesOnItsOwnMoments)
+{
+    QObject owner;
+    Timer follow(&owner, "follow", 0, false), menu(&owner, "menu", 0, false);
+    bool still = true;
+    follow.quiet = [&] { return still; };
+    TimerSchedule schedule(100, 500, 2);
+    schedule.start(follow, 100, 1000);
+    schedule.start(menu, 500, 1000);
+    EXPECT_EQ(schedule.nextDue(1000, true), 1500) << "only the menu wakes the program";
+    EXPECT_EQ(schedule.takeDue(1500), &menu);
+    EXPECT_EQ(schedule.takeDue(1500), nullptr) << "a quiet timer is not taken with another's wakeup";
+    still = false;
+    EXPECT_EQ(schedule.nextDue(1000, false), 2000) << "counted as last asked";
+    EXPECT_EQ(schedule.nextDue(1730, true), 1800);
+    EXPECT_EQ(schedule.takeDue(1800), &follow);
+    EXPECT_EQ(schedule.takeDue(1800), nullptr);
+    EXPECT_EQ(schedule.nextDue(1800, true), 1900);
 }

@@ -3,6 +3,7 @@
 #include "tests/support/Harness.h"
 
 #include <QCoreApplication>
+#include <QMouseEvent>
 #include <QPointer>
 #include <gtest/gtest.h>
 #include <qpa/qwindowsysteminterface.h>
@@ -104,4 +105,28 @@ TEST_F(EventLoopTest, AWindowClosedInATickThatYieldsOutlivesTheTick)
     program.advance(100);
     EXPECT_TRUE(aliveAfterYield);
     EXPECT_TRUE(self.isNull());
+}
+
+// The system's pointer: known from the mouse events while it is over a window
+// of the program, asked of the window system otherwise.
+TEST_F(EventLoopTest, ThePointerIsKnownFromTheEventsOnlyOverTheProgramsWindows)
+{
+    Services system; // its cursor is the real one, not the harness's
+    CursorSource& cursor = system.cursor();
+    EXPECT_FALSE(cursor.tracked()) << "not yet seen over a window of ours";
+    QWidget& knop = *w->control("cmdKlik");
+    const QPoint binnen = knop.mapToGlobal(QPoint(5, 5));
+    QEnterEvent enter(QPointF(5, 5), QPointF(knop.mapTo(w, QPoint(5, 5))), QPointF(binnen));
+    QCoreApplication::sendEvent(&knop, &enter);
+    EXPECT_TRUE(cursor.tracked());
+    EXPECT_EQ(cursor.position(), binnen);
+    const QPoint verder = binnen + QPoint(7, 3);
+    QMouseEvent move(QEvent::MouseMove, QPointF(12, 8), QPointF(verder), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&knop, &move);
+    EXPECT_EQ(cursor.position(), verder);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&knop, &leave);
+    EXPECT_TRUE(cursor.tracked()) << "from one control to another";
+    QCoreApplication::sendEvent(w, &leave);
+    EXPECT_FALSE(cursor.tracked()) << "the pointer left the program's window";
 }

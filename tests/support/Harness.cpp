@@ -82,6 +82,8 @@ class ScriptedCursor final : public platform::CursorSource {
 public:
     explicit ScriptedCursor(std::shared_ptr<QPoint> at) : at_(std::move(at)) {}
     QPoint position() const override { return *at_; }
+    // It moves only when a test moves it.
+    bool tracked() const override { return true; }
 
 private:
     std::shared_ptr<QPoint> at_;
