@@ -127,6 +127,6 @@ TEST_F(EventLoopTest, ThePointerIsKnownFromTheEventsOnlyOverTheProgramsWindows)
     QEvent leave(QEvent::Leave);
     QCoreApplication::sendEvent(&knop, &leave);
     EXPECT_TRUE(cursor.tracked()) << "from one control to another";
-    QCoreApplication::sendEvent(w, &leave);
+    QCoreApplication::sendEvent(w->window(), &leave); // the native window
     EXPECT_FALSE(cursor.tracked()) << "the pointer left the program's window";
 }
