@@ -28,9 +28,12 @@ void startProgram()
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(art::programmaIcoon(size)));
     QGuiApplication::setWindowIcon(icon);
-    // The style keeps pictures of button faces and frames; with a face per
-    // colour and size it would fill its default 10 MB in a long session.
-    QPixmapCache::setCacheLimit(1024);
+    // The style keeps pictures of button faces and frames under names that
+    // hold the control's own palette, so a new window never finds the faces
+    // of an earlier one; and Qt 6.4 keeps the name of every face it ever
+    // dropped. Drawn each time instead, memory stays flat however long a
+    // child plays.
+    QPixmapCache::setCacheLimit(0);
     platform::Windows::open("frmIntro");
     // While the start-up window shows, the program has nothing else to do:
     // the first exercise window a child opens finds its fonts ready.
