@@ -1,4 +1,5 @@
 #include "platform/core/FreedMemory.h"
+#include "platform/pictures/PictureStore.h"
 
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -10,7 +11,6 @@ namespace platform {
 
 void handBackFreedMemory()
 {
-#ifdef __GLIBC__
     static bool asked = false;
     QCoreApplication* app = QCoreApplication::instance();
     if (asked || app == nullptr)
@@ -20,10 +20,12 @@ void handBackFreedMemory()
         app,
         [] {
             asked = false;
+            forgetUnshownPictures();
+#ifdef __GLIBC__
             malloc_trim(0);
+#endif
         },
         Qt::QueuedConnection);
-#endif
 }
 
 } // namespace platform

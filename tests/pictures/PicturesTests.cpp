@@ -3,6 +3,7 @@
 #include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
+#include "platform/pictures/WmfPlayer.h"
 #include "tests/support/Deadline.h"
 #include "tools/wmf/WmfWriter.h"
 
@@ -268,10 +269,12 @@ TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
 
     const auto tree = platform::storedPicture(dir.filePath("boom.wmf")); // any letter case
     EXPECT_EQ(platform::storedPicture(boom), tree);
+    const qint64 drawings = platform::pictureStoreUse().drawings;
     const QImage small = tree->at(QSize(40, 20), 1);
     EXPECT_EQ(small.size(), QSize(40, 20));
     EXPECT_EQ(small.pixelColor(20, 10), QColor(Qt::blue));
-    EXPECT_EQ(tree->at(QSize(40, 20), 1).cacheKey(), small.cacheKey()) << "drawn once per size";
+    EXPECT_EQ(tree->at(QSize(40, 20), 1), small);
+    EXPECT_EQ(platform::pictureStoreUse().drawings, drawings + 1) << "drawn once per size";
     const QImage sharp = tree->at(QSize(80, 40), 2);
     EXPECT_EQ(sharp.size(), QSize(80, 40));
     EXPECT_EQ(sharp.devicePixelRatio(), 2);
@@ -281,10 +284,43 @@ TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
     EXPECT_EQ(dog->raster().size(), QSize(4, 2));
     EXPECT_EQ(platform::storedPicture(hond)->raster().cacheKey(), dog->raster().cacheKey());
     EXPECT_EQ(dog->at(QSize(8, 4), 1).size(), QSize(8, 4));
-    EXPECT_EQ(dog->at(QSize(8, 4), 1).cacheKey(), dog->at(QSize(8, 4), 1).cacheKey()) << "scaled once per size";
+    EXPECT_EQ(dog->at(QSize(8, 4), 1), dog->at(QSize(8, 4), 1));
+    EXPECT_EQ(platform::pictureStoreUse().drawings, drawings + 3) << "scaled once per size";
 
     write("hond.gif", makeGif(6, 3, {2})); // changed on disk: read again
     EXPECT_EQ(platform::storedPicture(hond)->raster().size(), QSize(6, 3));
     EXPECT_TRUE(platform::storedPicture(dir.filePath("weg.wmf"))->isNull());
     EXPECT_TRUE(platform::storedPicture(write("kapot.wmf", drawing.bytes().left(30)))->at(QSize(4, 4), 1).isNull());
+}
+
+// A drawing kept packed comes back pixel for pixel as it was played, with its
+// ratio: soft edges, transparent corners, long runs of one colour, and runs
+// that go on from one line to the next. It is kept once, smaller than drawn.
+TEST_F(PicturesLoad, ADrawingKeptPackedComesBackAsPlayed)
+{
+    wmf::WmfWriter drawing(400, 300);
+    drawing.brush(Qt::yellow);
+    drawing.rectangle(QRect(0, 0, 400, 150));
+    drawing.pen(Qt::darkGreen, 3);
+    drawing.brush(QColor(200, 30, 90));
+    drawing.ellipse(QRect(40, 30, 300, 240));
+    drawing.polygon({{0, 300}, {200, 160}, {400, 300}});
+    const QString file = write("bal.wmf", drawing.bytes());
+    const QSize size(333, 250);
+    const QImage played = platform::renderWmf(drawing.bytes(), size);
+    ASSERT_EQ(played.size(), size);
+
+    const auto ball = platform::storedPicture(file);
+    const platform::PictureStoreUse before = platform::pictureStoreUse();
+    const QImage first = ball->at(size, 1.5);
+    const platform::PictureStoreUse after = platform::pictureStoreUse();
+    EXPECT_EQ(after.kept, before.kept + 1);
+    EXPECT_LT(after.bytes - before.bytes, played.sizeInBytes() / 2) << "kept packed";
+    for (const QImage& shown : {first, ball->at(size, 1.5)}) {
+        EXPECT_EQ(shown.devicePixelRatio(), 1.5);
+        QImage same = shown;
+        same.setDevicePixelRatio(1);
+        EXPECT_EQ(same, played);
+    }
+    EXPECT_EQ(platform::pictureStoreUse().kept, after.kept) << "kept once";
 }
