@@ -201,6 +201,42 @@ struct Store {
     qint64 drawings = 0;
 };
 
+// A picture of at most 256 colours (every GIF) as an 8-bit picture with
+// exactly those colours: a quarter of the memory, the same pixels wherever it
+// is drawn or scaled.
+QImage withFewestBytes(const QImage& image)
+{
+    const bool opaque = image.format() == QImage::Format_RGB32;
+    if (!opaque && image.format() != QImage::Format_ARGB32)
+        return image;
+    QList<QRgb> colours;
+    std::map<QRgb, uchar> index;
+    QImage indexed(image.size(), QImage::Format_Indexed8);
+    if (indexed.isNull())
+        return image;
+    for (int y = 0; y < image.height(); ++y) {
+        const auto* in = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        uchar* out = indexed.scanLine(y);
+        for (int x = 0; x < image.width(); ++x) {
+            auto [it, added] = index.try_emplace(opaque ? in[x] | 0xff000000u : in[x], uchar(colours.size()));
+            if (added) {
+                if (colours.size() == 256)
+                    return image;
+                colours.push_back(it->first);
+            }
+            out[x] = it->second;
+        }
+    }
+    indexed.setColorTable(colours);
+    indexed.setDevicePixelRatio(image.devicePixelRatio());
+    indexed.setColorSpace(image.colorSpace());
+    indexed.setDotsPerMeterX(image.dotsPerMeterX());
+    indexed.setDotsPerMeterY(image.dotsPerMeterY());
+    for (const QString& key : image.textKeys())
+        indexed.setText(key, image.text(key));
+    return indexed;
+}
+
 Store& store()
 {
     static Store* s = new Store; // the read-ahead may still use it at exit
@@ -212,9 +248,14 @@ std::atomic<qint64> picturesRead{0};
 } // namespace
 
 StoredPicture::StoredPicture(QImage raster, QByteArray metafile)
-    : raster_(std::move(raster)), metafile_(std::move(metafile)),
+    : raster_(withFewestBytes(raster)), decodedFormat_(raster.format()), metafile_(std::move(metafile)),
       ownSize_(metafile_.isEmpty() ? raster_.size() : wmfSize(metafile_)), number_(++picturesRead)
 {
+}
+
+QImage StoredPicture::decoded() const
+{
+    return raster_.format() == decodedFormat_ ? raster_ : raster_.convertToFormat(decodedFormat_);
 }
 
 QImage StoredPicture::at(QSize pixels, qreal ratio) const
@@ -244,7 +285,7 @@ QImage StoredPicture::at(QSize pixels, qreal ratio) const
         return image;
     }
     QImage drawn = isMetafile() ? renderWmf(metafile_, pixels)
-                                : raster_.scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+                                : decoded().scaled(pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     if (drawn.isNull())
         return {};
     drawn.setDevicePixelRatio(ratio);

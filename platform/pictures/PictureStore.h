@@ -19,8 +19,11 @@ public:
 
     bool isNull() const { return raster_.isNull() && metafile_.isEmpty(); }
     bool isMetafile() const { return !metafile_.isEmpty(); }
-    // A raster picture's own image; null for a metafile.
+    // A raster picture's own image, in its fewest bytes (a GIF in its own
+    // colours); null for a metafile. It draws as it was decoded.
     const QImage& raster() const { return raster_; }
+    // The same in the form it was decoded in, for scaling and painting on.
+    QImage decoded() const;
     // The size the file gives itself, in pixels (a metafile: within the
     // player's cap).
     QSize ownSize() const { return ownSize_; }
@@ -31,6 +34,7 @@ public:
 
 private:
     QImage raster_;
+    QImage::Format decodedFormat_;
     QByteArray metafile_;
     QSize ownSize_;
     qint64 number_; // tells the pictures drawn from it apart

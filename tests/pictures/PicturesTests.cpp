@@ -55,6 +55,29 @@ QByteArray makeGif(int w, int h, const std::vector<int>& frames)
     return ok ? out : QByteArray();
 }
 
+// A 4 x 2 GIF of red, blue, green and, at the ends of its lines, see-through.
+QByteArray makeStripedGif()
+{
+    QByteArray out;
+    int error = 0;
+    GifFileType* gif = EGifOpen(&out, appendBytes, &error);
+    if (!gif)
+        return {};
+    const GifColorType colours[4] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 255, 255}};
+    ColorMapObject* map = GifMakeMapObject(4, colours);
+    EGifSetGifVersion(gif, true);
+    const GifByteType control[4] = {0x05, 0, 0, 3}; // index 3 is see-through
+    const GifPixelType lines[2][4] = {{3, 0, 1, 3}, {3, 2, 0, 3}};
+    bool ok = EGifPutScreenDesc(gif, 4, 2, 2, 0, map) == GIF_OK
+              && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK
+              && EGifPutImageDesc(gif, 0, 0, 4, 2, false, nullptr) == GIF_OK;
+    for (const auto& line : lines)
+        ok = ok && EGifPutLine(gif, const_cast<GifPixelType*>(line), 4) == GIF_OK;
+    ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
+    GifFreeMapObject(map);
+    return ok ? out : QByteArray();
+}
+
 class PicturesLoad : public ::testing::Test {
 protected:
     QString write(const QString& name, const QByteArray& bytes)
@@ -291,6 +314,21 @@ TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
     EXPECT_EQ(platform::storedPicture(hond)->raster().size(), QSize(6, 3));
     EXPECT_TRUE(platform::storedPicture(dir.filePath("weg.wmf"))->isNull());
     EXPECT_TRUE(platform::storedPicture(write("kapot.wmf", drawing.bytes().left(30)))->at(QSize(4, 4), 1).isNull());
+}
+
+// A GIF is kept in its own colours, in a quarter of the memory of its decoded
+// picture, and draws and scales to the same pixels.
+TEST_F(PicturesLoad, AGifIsKeptInItsOwnColours)
+{
+    const QString file = write("streep.gif", makeStripedGif());
+    const QImage decoded = platform::loadPicture(file);
+    ASSERT_EQ(decoded.size(), QSize(4, 2));
+    const auto kept = platform::storedPicture(file);
+    EXPECT_LE(kept->raster().sizeInBytes() * 4, decoded.sizeInBytes() + 64);
+    EXPECT_EQ(kept->raster().convertToFormat(QImage::Format_ARGB32), decoded);
+    EXPECT_EQ(kept->raster().pixelColor(0, 0).alpha(), 0);
+    const QImage scaled = decoded.scaled(QSize(7, 5), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(kept->at(QSize(7, 5), 1).convertToFormat(scaled.format()), scaled);
 }
 
 // A drawing kept packed comes back pixel for pixel as it was played, with its
