@@ -20,8 +20,10 @@
 #include "bench/PictureTimes.h"
 #include "bench/Resident.h"
 #include "platform/core/Folders.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
+#include "platform/pictures/PictureStore.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -356,6 +358,10 @@ int main(int argc, char** argv)
                 QGuiApplication::primaryScreen()->geometry().height());
 
     const Bare bare = measureBare(idleSeconds);
+    // What the bare windows freed is not the program's: handed back before it
+    // starts, so that its figures are those of a child's session.
+    platform::handBackFreedMemory();
+    QCoreApplication::processEvents();
 
     auto& services = platform::services();
     services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
@@ -372,6 +378,7 @@ int main(int argc, char** argv)
     runUntilPainted(live("frmMenu"), started);
     runFor(1000); // the menu idles a moment, as a child reads it
     const long menuKiB = bench::residentKiB();
+    const long menuHeapKiB = bench::heapInUseKiB();
 
     // Every window: its first opening, then the median of later ones.
     double first[10] = {}, later[10] = {};
@@ -423,6 +430,8 @@ int main(int argc, char** argv)
         }
     runFor(1000);
     const long afterRoundsKiB = bench::residentKiB();
+    const long afterRoundsHeapKiB = bench::heapInUseKiB();
+    const platform::PictureStoreUse pictures = platform::pictureStoreUse();
 
     std::printf("\n  %-58s %9s %9s\n", "", "program", "bare Qt");
     for (int n = 1; n <= 9; ++n) {
@@ -447,6 +456,9 @@ int main(int argc, char** argv)
     char what[96];
     std::snprintf(what, sizeof what, "resident memory at the menu after %d rounds of every window", rounds);
     row(what, afterRoundsKiB / 1024.0, bare.residentKiB / 1024.0, "MB");
+    std::printf("  of which the heap in use: %.1f MB at the menu, %.1f MB after the rounds; the pictures kept\n"
+                "  drawn at their sizes: %d, %lld KiB\n",
+                menuHeapKiB / 1024.0, afterRoundsHeapKiB / 1024.0, pictures.kept, (long long)(pictures.bytes / 1024));
     std::printf("  pixmap cache limit %d KiB\n", QPixmapCache::cacheLimit());
     std::printf("  calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
     printStepFigures();
