@@ -13,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -28,9 +29,9 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-// A w x h GIF with one solid-coloured frame per colour index given.
-// Palette: 0 red, 1 blue, 2 green, 3 white.
-QByteArray makeGif(int w, int h, const std::vector<int>& frames)
+// A w x h GIF with a frame for each list of w x h colour indices, `clear`
+// the see-through index (none when -1). Palette: 0 red, 1 blue, 2 green, 3 white.
+QByteArray gifOf(int w, int h, const std::vector<std::vector<GifPixelType>>& frames, int clear = -1)
 {
     QByteArray out;
     int error = 0;
@@ -41,42 +42,30 @@ QByteArray makeGif(int w, int h, const std::vector<int>& frames)
     ColorMapObject* map = GifMakeMapObject(4, colours);
     EGifSetGifVersion(gif, true);
     bool ok = EGifPutScreenDesc(gif, w, h, 2, 0, map) == GIF_OK;
-    for (int index : frames) {
-        // Graphics control: 10 centiseconds, no disposal, no transparency.
-        const GifByteType control[4] = {0x04, 10, 0, 0};
+    for (const std::vector<GifPixelType>& pixels : frames) {
+        // Graphics control: 10 centiseconds, no disposal.
+        const GifByteType control[4] = {GifByteType(clear < 0 ? 0x04 : 0x05), 10, 0, GifByteType(std::max(clear, 0))};
         ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
         ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
-        std::vector<GifPixelType> line(size_t(w), static_cast<GifPixelType>(index));
         for (int y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, line.data(), w) == GIF_OK;
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(pixels.data()) + size_t(y) * size_t(w), w) == GIF_OK;
     }
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
     GifFreeMapObject(map);
     return ok ? out : QByteArray();
 }
 
-// A 4 x 2 GIF of red, blue, green and, at the ends of its lines, see-through.
-QByteArray makeStripedGif()
+// A w x h GIF with one solid-coloured frame per colour index given.
+QByteArray makeGif(int w, int h, const std::vector<int>& frames)
 {
-    QByteArray out;
-    int error = 0;
-    GifFileType* gif = EGifOpen(&out, appendBytes, &error);
-    if (!gif)
-        return {};
-    const GifColorType colours[4] = {{255, 0, 0}, {0, 0, 255}, {0, 255, 0}, {255, 255, 255}};
-    ColorMapObject* map = GifMakeMapObject(4, colours);
-    EGifSetGifVersion(gif, true);
-    const GifByteType control[4] = {0x05, 0, 0, 3}; // index 3 is see-through
-    const GifPixelType lines[2][4] = {{3, 0, 1, 3}, {3, 2, 0, 3}};
-    bool ok = EGifPutScreenDesc(gif, 4, 2, 2, 0, map) == GIF_OK
-              && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK
-              && EGifPutImageDesc(gif, 0, 0, 4, 2, false, nullptr) == GIF_OK;
-    for (const auto& line : lines)
-        ok = ok && EGifPutLine(gif, const_cast<GifPixelType*>(line), 4) == GIF_OK;
-    ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
-    GifFreeMapObject(map);
-    return ok ? out : QByteArray();
+    std::vector<std::vector<GifPixelType>> solid;
+    for (int index : frames)
+        solid.emplace_back(size_t(w) * size_t(h), static_cast<GifPixelType>(index));
+    return gifOf(w, h, solid);
 }
+
+// A 4 x 2 GIF of red, blue, green and, at the ends of its lines, see-through.
+QByteArray makeStripedGif() { return gifOf(4, 2, {{3, 0, 1, 3, 3, 2, 0, 3}}, 3); }
 
 class PicturesLoad : public ::testing::Test {
 protected:
