@@ -28,8 +28,9 @@ void startProgram()
     for (int size : {16, 24, 32, 48, 64})
         icon.addPixmap(QPixmap::fromImage(art::programmaIcoon(size)));
     QGuiApplication::setWindowIcon(icon);
-    // The style keeps pictures of button faces and frames; with a face per
-    // colour and size it would fill its default 10 MB in a long session.
+    // The style keeps pictures of button faces and frames; buttons of the
+    // same colours share one palette (the program's style), so a new window
+    // finds the faces of an earlier one, and a small cache holds them all.
     QPixmapCache::setCacheLimit(1024);
     platform::Windows::open("frmIntro");
     prepareWindows();

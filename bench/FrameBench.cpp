@@ -23,9 +23,11 @@
 #include "bench/PictureTimes.h"
 #include "bench/Resident.h"
 #include "platform/core/Folders.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/ProgramStyle.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
+#include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 
 #include <QApplication>
@@ -450,11 +452,16 @@ int main(int argc, char** argv)
     if (openingsOnly)
         return profileOpenings(QString::fromLatin1(argv[2]), argc > 3 ? std::max(1, std::atoi(argv[3])) : 200);
     const Bare bare = measureBare(idleSeconds);
+    // What the bare windows freed is not the program's: handed back before it
+    // starts, so that its figures are those of a child's session.
+    platform::handBackFreedMemory();
+    QCoreApplication::processEvents();
 
     if (!startMenu())
         return 1;
     runFor(1000); // the menu idles a moment, as a child reads it
     const long menuKiB = bench::residentKiB();
+    const long menuHeapKiB = bench::heapInUseKiB();
 
     // Every window: its first opening, then the median of later ones.
     double first[10] = {}, later[10] = {};
@@ -506,6 +513,8 @@ int main(int argc, char** argv)
         }
     runFor(1000);
     const long afterRoundsKiB = bench::residentKiB();
+    const long afterRoundsHeapKiB = bench::heapInUseKiB();
+    const platform::PictureStoreUse pictures = platform::pictureStoreUse();
 
     std::printf("\n  %-58s %9s %9s\n", "", "program", "bare Qt");
     for (int n = 1; n <= 9; ++n) {
@@ -531,6 +540,9 @@ int main(int argc, char** argv)
     char what[96];
     std::snprintf(what, sizeof what, "resident memory at the menu after %d rounds of every window", rounds);
     row(what, afterRoundsKiB / 1024.0, bare.residentKiB / 1024.0, "MB");
+    std::printf("  of which the heap in use: %.1f MB at the menu, %.1f MB after the rounds; the pictures kept\n"
+                "  drawn at their sizes: %d, %lld KiB\n",
+                menuHeapKiB / 1024.0, afterRoundsHeapKiB / 1024.0, pictures.kept, (long long)(pictures.bytes / 1024));
     std::printf("  pixmap cache limit %d KiB\n", QPixmapCache::cacheLimit());
     std::printf("  calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
     printStepFigures();

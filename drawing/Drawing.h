@@ -18,11 +18,24 @@ inline constexpr double kPi = 3.14159265358979323846;
 
 // A painter with antialiasing; the pictures' own coordinates are pixels.
 struct Paint : QPainter {
-    explicit Paint(QImage& image) : QPainter(&image)
+    explicit Paint(QImage& image) : QPainter(&image), image_(image)
     {
         setRenderHint(QPainter::Antialiasing);
         setRenderHint(QPainter::TextAntialiasing);
     }
+    // An image keeps the engine that painted it, with the engine's buffers,
+    // as long as it lives; the pictures live for the run, so each keeps a
+    // copy of its pixels instead.
+    ~Paint()
+    {
+        end();
+        image_ = image_.copy();
+    }
+    Paint(const Paint&) = delete;
+    Paint& operator=(const Paint&) = delete;
+
+private:
+    QImage& image_;
 };
 
 // The picture that `draw` makes, drawn the first time it is asked for and

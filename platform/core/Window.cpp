@@ -1,4 +1,5 @@
 #include "platform/core/Window.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/Services.h"
 #include "platform/core/Stage.h"
 #include "platform/core/Twips.h"
@@ -11,9 +12,6 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScreen>
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
 #include <memory>
 #include <utility>
 
@@ -56,11 +54,9 @@ Window::Window(const QString& name, Kind kind)
 Window::~Window()
 {
     Windows::forget(this);
-#ifdef __GLIBC__
     // A window leaves much freed memory behind in the allocator's pools:
     // handed back, so that a long session stays at the size of its start.
-    malloc_trim(0);
-#endif
+    handBackFreedMemory();
 }
 
 void Window::setCaption(const QString& caption)

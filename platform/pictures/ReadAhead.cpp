@@ -63,9 +63,9 @@ void readPicturesAhead(const QStringList& paths)
             }
             // The stamp first: a file changed while it is read reads again.
             Read read{stampOf(path), {}};
-            // Into the store, shared with it; a metafile is played later, at
-            // the size it is shown at.
-            read.image = storedPicture(path)->raster();
+            // Into the store, and as decoded for the window; a metafile is
+            // played later, at the size it is shown at.
+            read.image = storedPicture(path)->decoded();
             std::lock_guard lock(s.mutex);
             if (s.round != round)
                 return;

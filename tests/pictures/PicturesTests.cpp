@@ -3,6 +3,7 @@
 #include "platform/pictures/PictureStore.h"
 #include "platform/pictures/Pictures.h"
 #include "platform/pictures/ReadAhead.h"
+#include "platform/pictures/WmfPlayer.h"
 #include "tests/support/Deadline.h"
 #include "tools/wmf/WmfWriter.h"
 
@@ -12,6 +13,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <chrono>
 #include <vector>
 
@@ -27,9 +29,9 @@ int appendBytes(GifFileType* gif, const GifByteType* data, int length)
     return length;
 }
 
-// A w x h GIF with one solid-coloured frame per colour index given.
-// Palette: 0 red, 1 blue, 2 green, 3 white.
-QByteArray makeGif(int w, int h, const std::vector<int>& frames)
+// A w x h GIF with a frame for each list of w x h colour indices, `clear`
+// the see-through index (none when -1). Palette: 0 red, 1 blue, 2 green, 3 white.
+QByteArray gifOf(int w, int h, const std::vector<std::vector<GifPixelType>>& frames, int clear = -1)
 {
     QByteArray out;
     int error = 0;
@@ -40,19 +42,30 @@ QByteArray makeGif(int w, int h, const std::vector<int>& frames)
     ColorMapObject* map = GifMakeMapObject(4, colours);
     EGifSetGifVersion(gif, true);
     bool ok = EGifPutScreenDesc(gif, w, h, 2, 0, map) == GIF_OK;
-    for (int index : frames) {
-        // Graphics control: 10 centiseconds, no disposal, no transparency.
-        const GifByteType control[4] = {0x04, 10, 0, 0};
+    for (const std::vector<GifPixelType>& pixels : frames) {
+        // Graphics control: 10 centiseconds, no disposal.
+        const GifByteType control[4] = {GifByteType(clear < 0 ? 0x04 : 0x05), 10, 0, GifByteType(std::max(clear, 0))};
         ok = ok && EGifPutExtension(gif, GRAPHICS_EXT_FUNC_CODE, 4, control) == GIF_OK;
         ok = ok && EGifPutImageDesc(gif, 0, 0, w, h, false, nullptr) == GIF_OK;
-        std::vector<GifPixelType> line(size_t(w), static_cast<GifPixelType>(index));
         for (int y = 0; ok && y < h; ++y)
-            ok = EGifPutLine(gif, line.data(), w) == GIF_OK;
+            ok = EGifPutLine(gif, const_cast<GifPixelType*>(pixels.data()) + size_t(y) * size_t(w), w) == GIF_OK;
     }
     ok = EGifCloseFile(gif, &error) == GIF_OK && ok;
     GifFreeMapObject(map);
     return ok ? out : QByteArray();
 }
+
+// A w x h GIF with one solid-coloured frame per colour index given.
+QByteArray makeGif(int w, int h, const std::vector<int>& frames)
+{
+    std::vector<std::vector<GifPixelType>> solid;
+    for (int index : frames)
+        solid.emplace_back(size_t(w) * size_t(h), static_cast<GifPixelType>(index));
+    return gifOf(w, h, solid);
+}
+
+// A 4 x 2 GIF of red, blue, green and, at the ends of its lines, see-through.
+QByteArray makeStripedGif() { return gifOf(4, 2, {{3, 0, 1, 3, 3, 2, 0, 3}}, 3); }
 
 class PicturesLoad : public ::testing::Test {
 protected:
@@ -268,10 +281,12 @@ TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
 
     const auto tree = platform::storedPicture(dir.filePath("boom.wmf")); // any letter case
     EXPECT_EQ(platform::storedPicture(boom), tree);
+    const qint64 drawings = platform::pictureStoreUse().drawings;
     const QImage small = tree->at(QSize(40, 20), 1);
     EXPECT_EQ(small.size(), QSize(40, 20));
     EXPECT_EQ(small.pixelColor(20, 10), QColor(Qt::blue));
-    EXPECT_EQ(tree->at(QSize(40, 20), 1).cacheKey(), small.cacheKey()) << "drawn once per size";
+    EXPECT_EQ(tree->at(QSize(40, 20), 1), small);
+    EXPECT_EQ(platform::pictureStoreUse().drawings, drawings + 1) << "drawn once per size";
     const QImage sharp = tree->at(QSize(80, 40), 2);
     EXPECT_EQ(sharp.size(), QSize(80, 40));
     EXPECT_EQ(sharp.devicePixelRatio(), 2);
@@ -281,10 +296,58 @@ TEST_F(PicturesLoad, AFileIsReadOnceAndEachSizeDrawnOnce)
     EXPECT_EQ(dog->raster().size(), QSize(4, 2));
     EXPECT_EQ(platform::storedPicture(hond)->raster().cacheKey(), dog->raster().cacheKey());
     EXPECT_EQ(dog->at(QSize(8, 4), 1).size(), QSize(8, 4));
-    EXPECT_EQ(dog->at(QSize(8, 4), 1).cacheKey(), dog->at(QSize(8, 4), 1).cacheKey()) << "scaled once per size";
+    EXPECT_EQ(dog->at(QSize(8, 4), 1), dog->at(QSize(8, 4), 1));
+    EXPECT_EQ(platform::pictureStoreUse().drawings, drawings + 3) << "scaled once per size";
 
     write("hond.gif", makeGif(6, 3, {2})); // changed on disk: read again
     EXPECT_EQ(platform::storedPicture(hond)->raster().size(), QSize(6, 3));
     EXPECT_TRUE(platform::storedPicture(dir.filePath("weg.wmf"))->isNull());
     EXPECT_TRUE(platform::storedPicture(write("kapot.wmf", drawing.bytes().left(30)))->at(QSize(4, 4), 1).isNull());
+}
+
+// A GIF is kept in its own colours, in a quarter of the memory of its decoded
+// picture, and draws and scales to the same pixels.
+TEST_F(PicturesLoad, AGifIsKeptInItsOwnColours)
+{
+    const QString file = write("streep.gif", makeStripedGif());
+    const QImage decoded = platform::loadPicture(file);
+    ASSERT_EQ(decoded.size(), QSize(4, 2));
+    const auto kept = platform::storedPicture(file);
+    EXPECT_LE(kept->raster().sizeInBytes() * 4, decoded.sizeInBytes() + 64);
+    EXPECT_EQ(kept->raster().convertToFormat(QImage::Format_ARGB32), decoded);
+    EXPECT_EQ(kept->raster().pixelColor(0, 0).alpha(), 0);
+    const QImage scaled = decoded.scaled(QSize(7, 5), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    EXPECT_EQ(kept->at(QSize(7, 5), 1).convertToFormat(scaled.format()), scaled);
+}
+
+// A drawing kept packed comes back pixel for pixel as it was played, with its
+// ratio: soft edges, transparent corners, long runs of one colour, and runs
+// that go on from one line to the next. It is kept once, smaller than drawn.
+TEST_F(PicturesLoad, ADrawingKeptPackedComesBackAsPlayed)
+{
+    wmf::WmfWriter drawing(400, 300);
+    drawing.brush(Qt::yellow);
+    drawing.rectangle(QRect(0, 0, 400, 150));
+    drawing.pen(Qt::darkGreen, 3);
+    drawing.brush(QColor(200, 30, 90));
+    drawing.ellipse(QRect(40, 30, 300, 240));
+    drawing.polygon({{0, 300}, {200, 160}, {400, 300}});
+    const QString file = write("bal.wmf", drawing.bytes());
+    const QSize size(333, 250);
+    const QImage played = platform::renderWmf(drawing.bytes(), size);
+    ASSERT_EQ(played.size(), size);
+
+    const auto ball = platform::storedPicture(file);
+    const platform::PictureStoreUse before = platform::pictureStoreUse();
+    const QImage first = ball->at(size, 1.5);
+    const platform::PictureStoreUse after = platform::pictureStoreUse();
+    EXPECT_EQ(after.kept, before.kept + 1);
+    EXPECT_LT(after.bytes - before.bytes, played.sizeInBytes() / 2) << "kept packed";
+    for (const QImage& shown : {first, ball->at(size, 1.5)}) {
+        EXPECT_EQ(shown.devicePixelRatio(), 1.5);
+        QImage same = shown;
+        same.setDevicePixelRatio(1);
+        EXPECT_EQ(same, played);
+    }
+    EXPECT_EQ(platform::pictureStoreUse().kept, after.kept) << "kept once";
 }
