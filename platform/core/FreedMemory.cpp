@@ -22,7 +22,12 @@ void handBackFreedMemory()
             asked = false;
             forgetUnshownPictures();
 #ifdef __GLIBC__
-            malloc_trim(0);
+            // What one window freed is left for the next, which then needs
+            // no fresh pages (faulting them in costs an opening milliseconds);
+            // more than that lying free goes back.
+            constexpr size_t kKeptFree = 3 << 20;
+            if (mallinfo2().fordblks > kKeptFree)
+                malloc_trim(0);
 #endif
         },
         Qt::QueuedConnection);
