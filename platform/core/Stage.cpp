@@ -3,9 +3,8 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QPointer>
-#include <QScreen>
+#include <algorithm>
 
 namespace platform {
 namespace {
@@ -35,14 +34,12 @@ QPointer<Host>& theHost()
     return host;
 }
 
+QList<Window*> pages(const QWidget& host) { return host.findChildren<Window*>(Qt::FindDirectChildrenOnly); }
+
 bool anyPageShows(const QWidget& host)
 {
-    for (QObject* child : host.children()) {
-        auto* page = qobject_cast<QWidget*>(child);
-        if (page != nullptr && dynamic_cast<Window*>(page) != nullptr && !page->isHidden())
-            return true;
-    }
-    return false;
+    const QList<Window*> all = pages(host);
+    return std::any_of(all.begin(), all.end(), [](const Window* page) { return !page->isHidden(); });
 }
 
 } // namespace
@@ -58,15 +55,11 @@ QWidget& Stage::host()
     return *host;
 }
 
-bool Stage::isPage(const QWidget& w) { return !theHost().isNull() && w.parentWidget() == theHost().data(); }
-
 void Stage::show(Window& page)
 {
     QWidget& h = host();
-    if (!h.isVisible()) {
-        const QScreen* screen = QGuiApplication::primaryScreen();
-        h.setGeometry(screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768));
-    }
+    if (!h.isVisible())
+        h.setGeometry(availableScreen());
     page.setGeometry(h.rect());
     page.raise();
     page.show();
@@ -98,7 +91,7 @@ void Stage::reset()
         return;
     // Gone with its native window, unless a window that is not the
     // program's own still stands on it.
-    if (h->findChildren<Window*>(Qt::FindDirectChildrenOnly).isEmpty()) {
+    if (pages(*h).isEmpty()) {
         delete h;
         return;
     }

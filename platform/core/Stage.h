@@ -16,7 +16,6 @@ class Stage {
 public:
     // The native window, created hidden on first use.
     static QWidget& host();
-    static bool isPage(const QWidget& w);
     // The page on top of the others, the native window on the screen with
     // the page's caption.
     static void show(Window& page);

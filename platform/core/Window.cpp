@@ -4,9 +4,9 @@
 #include "platform/core/Stage.h"
 #include "platform/core/Twips.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeyEvent>
@@ -31,13 +31,13 @@ Registry& registry()
     return r;
 }
 
+} // namespace
+
 QRect availableScreen()
 {
     const QScreen* screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
 }
-
-} // namespace
 
 Window::Window(const QString& name, Kind kind)
     : QWidget(kind == Kind::Maximised ? &Stage::host() : nullptr), kind_(kind)

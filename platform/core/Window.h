@@ -157,6 +157,9 @@ private:
     bool lingering_ = false; // closed, on the screen until its successor is
 };
 
+// The screen's room for windows (without task bars).
+QRect availableScreen();
+
 // The window a control belongs to (itself for a window), or nullptr.
 Window* windowOf(const QWidget& control);
 
