@@ -14,4 +14,4 @@ cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTALLIMORE_SANITIZER
   -DTALLIMORE_TEST_PROGRAM_DIR="$PWD/build/program" >/dev/null
 cmake --build build-asan -j"$(nproc)" --target RandomChild
 ctest --test-dir build-asan -R '^RandomChild' --output-on-failure -j"$(nproc)"
-bash scripts/fuzz.sh 20
+bash scripts/fuzz.sh --repeat

@@ -495,6 +495,38 @@ TEST_F(AudioDiskDriver, AWaveThatClaimsMoreThanItHoldsIsReadAsLongAsItIs)
     EXPECT_LT(*cut, *wait);
 }
 
+// A wave of 60 KB that claims a rate of a few hertz lasts hours; stretched to
+// the device's rate whole it would take gigabytes (at 1 Hz more than SDL's
+// sizes hold). Only the ten seconds the player waits for are converted.
+TEST_F(AudioDiskDriver, AWaveAtAFewHertzIsReadAsFarAsItIsHeard)
+{
+    const RoomLeft room(64ll * 1024 * 1024);
+    for (const int rate : {1, 100, 3000})
+        EXPECT_EQ(platform::SdlSoundPlayer::waitFor(sineWave(30000.0 / rate, rate)), 10'000u) << rate << " Hz";
+}
+
+// Only a RIFF wave is a sound. SDL would also read these, each trusting its
+// own length fields; a bare "WAVE" that claims 2.8 GB of data made SDL set
+// that much aside.
+TEST_F(AudioDiskDriver, OnlyARiffWaveIsReadAsASound)
+{
+    const QByteArray riff = sineWave(0.1);
+    const QByteArray bare = riff.mid(8); // "WAVEfmt ..." without its RIFF header
+    QByteArray bareClaims = bare;
+    qToLittleEndian<quint32>(0xA7000060u, bareClaims.data() + 32);
+    const QByteArray others[] = {
+        bare,
+        bareClaims,
+        QByteArray("FORM\0\0\0@AIFF", 12) + riff.mid(12),
+        QByteArray("Creative Voice File\x1a", 20) + riff.mid(20),
+        QByteArray("RIFF\x10\0\0\0AVI ", 12) + riff.mid(12),
+    };
+    ASSERT_TRUE(platform::SdlSoundPlayer::waitFor(riff).has_value());
+    const RoomLeft room(1024ll * 1024 * 1024);
+    for (const QByteArray& image : others)
+        EXPECT_FALSE(platform::SdlSoundPlayer::waitFor(image).has_value()) << image.left(20).toStdString();
+}
+
 TEST_F(AudioDiskDriver, PlayersShareOneDevice)
 {
     platform::SdlSoundPlayer sound;
