@@ -25,14 +25,17 @@ void writeLe32(QByteArray& b, qsizetype at, quint32 v)
         b[at + i] = char((v >> (8 * i)) & 0xff);
 }
 
-// A cut or damaged file may claim chunks far longer than it is, and SDL sets
-// aside what a chunk claims: a few bytes could ask for gigabytes. Every claim
-// is cut to what the image holds.
+// The longest a sound is waited for, and so the most of it that is heard.
+constexpr Uint32 kLongestWaitMs = 10'000;
+
 bool isRiffWave(const QByteArray& image)
 {
     return image.startsWith("RIFF") && image.mid(8, 4) == "WAVE";
 }
 
+// A cut or damaged file may claim chunks far longer than it is, and SDL sets
+// aside what a chunk claims: a few bytes could ask for gigabytes. Every claim
+// is cut to what the image holds.
 QByteArray withHonestSizes(const QByteArray& wave)
 {
     QByteArray w = wave;
@@ -46,10 +49,6 @@ QByteArray withHonestSizes(const QByteArray& wave)
     return w;
 }
 
-// The longest stretch of a sound that is ever heard: playWave waits a little
-// over its length and never more than ten seconds.
-constexpr Uint64 kHeardMs = 11'000;
-
 // Samples read at the wave's own rate, cut to what is heard and converted for
 // the open device, as a chunk that owns them; nullptr when they will not
 // convert. Cut before converting: a wave that claims a rate of a few hertz
@@ -61,7 +60,7 @@ Mix_Chunk* converted(const SDL_AudioSpec& spec, const Uint8* samples, Uint32 len
     if (!Mix_QuerySpec(&frequency, &format, &channels))
         return nullptr;
     const Uint32 frame = std::max<Uint32>(1, SDL_AUDIO_BITSIZE(spec.format) / 8 * spec.channels);
-    const Uint64 heard = Uint64(spec.freq) * frame * kHeardMs / 1000;
+    const Uint64 heard = Uint64(spec.freq) * frame * kLongestWaitMs / 1000;
     length = Uint32(std::min<Uint64>(length, heard) / frame * frame);
     SDL_AudioCVT cvt;
     if (length == 0
@@ -113,7 +112,7 @@ Uint32 waitMs(const Mix_Chunk& chunk)
 {
     int frequency = 0, channels = 0;
     Uint16 format = 0;
-    Uint32 limitMs = 10'000;
+    Uint32 limitMs = kLongestWaitMs;
     if (Mix_QuerySpec(&frequency, &format, &channels) && frequency > 0 && channels > 0) {
         const Uint32 bytesPerSecond = Uint32(frequency) * Uint32(channels) * (SDL_AUDIO_BITSIZE(format) / 8);
         const Uint64 lengthMs = Uint64(chunk.alen) * 1000 / std::max<Uint32>(1, bytesPerSecond);
