@@ -7,7 +7,6 @@
 #include <QApplication>
 #include <QFontInfo>
 #include <QGuiApplication>
-#include <QStyleHints>
 #include <QClipboard>
 #include <QMenu>
 #include <QMimeData>
@@ -212,6 +211,16 @@ QColor standardButtonFace() { return QApplication::style()->standardPalette().co
 
 } // namespace
 
+namespace {
+int handOvers = 0;
+}
+
+FocusHandOver::FocusHandOver(bool handingOver) : counted_(handingOver) { handOvers += counted_; }
+
+FocusHandOver::~FocusHandOver() { handOvers -= counted_; }
+
+bool FocusHandOver::active() { return handOvers > 0; }
+
 int indicatorPixels(const QFont& captionFont)
 {
     return qBound(13, qRound(QFontInfo(captionFont).pixelSize() * 0.95), 28);
@@ -235,6 +244,11 @@ bool isWindowedControl(const QWidget& control)
 {
     return !(qobject_cast<const QLabel*>(&control) || dynamic_cast<const Picture*>(&control)
              || dynamic_cast<const Shape*>(&control) || dynamic_cast<const Line*>(&control));
+}
+
+bool takesEveryPress(const QWidget& control)
+{
+    return isWindowedControl(control) && dynamic_cast<const PictureBox*>(&control) == nullptr;
 }
 
 void setTag(QWidget& control, const QString& tag) { control.setProperty(tagProperty, tag); }
@@ -669,6 +683,17 @@ void TextBox::keyPressEvent(QKeyEvent* e)
     QLineEdit::keyPressEvent(e);
 }
 
+void TextBox::focusInEvent(QFocusEvent* e)
+{
+    const bool tabbed = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    if (tabbed && FocusHandOver::active()) {
+        QFocusEvent handedOn(QEvent::FocusIn, Qt::OtherFocusReason);
+        QLineEdit::focusInEvent(&handedOn);
+        return;
+    }
+    QLineEdit::focusInEvent(e);
+}
+
 void TextBox::keyReleaseEvent(QKeyEvent* e)
 {
     // The releases between the repeats of a held key are marked auto-repeat.
@@ -870,8 +895,6 @@ void Button::keyPressEvent(QKeyEvent* e)
 
 void Button::mousePressEvent(QMouseEvent* e)
 {
-    if (e->button() == Qt::LeftButton)
-        pressedAt_ = e->timestamp();
     if (!drags_) {
         QPushButton::mousePressEvent(e);
         return;
@@ -879,21 +902,6 @@ void Button::mousePressEvent(QMouseEvent* e)
     e->accept();
     if (e->button() == Qt::LeftButton && isEnabled() && isVisible() && !drag.source)
         beginDrag(*this, e->position().toPoint(), e->globalPosition().toPoint());
-}
-
-void Button::mouseDoubleClickEvent(QMouseEvent* e)
-{
-    // The second press of a double click is a press here only when this
-    // button took the first one too. A button that came up or was enabled
-    // under the mouse through the first click (the next series button on the
-    // same spot) would otherwise take a click that nobody aimed at it.
-    const quint64 interval = quint64(QGuiApplication::styleHints()->mouseDoubleClickInterval());
-    const bool tookFirst = pressedAt_ && e->timestamp() - *pressedAt_ <= interval;
-    if (e->button() != Qt::LeftButton || !tookFirst) {
-        e->accept();
-        return;
-    }
-    QPushButton::mouseDoubleClickEvent(e); // a press
 }
 
 void Button::mouseMoveEvent(QMouseEvent* e)
@@ -922,7 +930,6 @@ void Button::mouseReleaseEvent(QMouseEvent* e)
 
 void Button::hideEvent(QHideEvent* e)
 {
-    pressedAt_.reset();
     if (drag.source == this)
         endDrag();
     QPushButton::hideEvent(e);
@@ -930,11 +937,8 @@ void Button::hideEvent(QHideEvent* e)
 
 void Button::changeEvent(QEvent* e)
 {
-    if (e->type() == QEvent::EnabledChange && !isEnabled()) {
-        pressedAt_.reset();
-        if (drag.source == this)
-            endDrag();
-    }
+    if (e->type() == QEvent::EnabledChange && !isEnabled() && drag.source == this)
+        endDrag();
     QPushButton::changeEvent(e);
 }
 
@@ -1064,11 +1068,9 @@ void PictureBox::paintEvent(QPaintEvent*)
     p.drawImage(0, 0, image_);
 }
 
-void PictureBox::mouseReleaseEvent(QMouseEvent* e)
-{
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint()))
-        runHandler(onClick);
-}
+void PictureBox::mousePressEvent(QMouseEvent* e) { notePress(pressed_, e); }
+
+void PictureBox::mouseReleaseEvent(QMouseEvent* e) { reportRelease(pressed_, *this, e, onClick); }
 
 Shape::Shape(QWidget* parent, const QString& name, int index) : QWidget(parent)
 {

@@ -13,7 +13,6 @@
 #include <QRadioButton>
 #include <QWidget>
 #include <functional>
-#include <optional>
 #include <memory>
 #include <utility>
 
@@ -52,6 +51,11 @@ int controlIndex(const QWidget& control);
 // Controls with a window of their own lie over labels and pictures.
 bool isWindowedControl(const QWidget& control);
 
+// Buttons, option buttons, check boxes and text boxes take every press of a
+// double or triple click (two clicks on a key, a word chosen in a box);
+// labels, pictures and picture boxes respond to a click alone.
+bool takesEveryPress(const QWidget& control);
+
 // A text that the program keeps on a control for itself; empty until set.
 void setTag(QWidget& control, const QString& tag);
 QString tag(const QWidget& control);
@@ -74,6 +78,21 @@ QRect twipsOf(const QWidget& control);
 bool hasText(const QWidget& control);
 QString textOf(const QWidget& control);
 void setTextOf(QWidget& control, const QString& text);
+
+// While a window hands its focus on from a control that was just hidden or
+// disabled, as it does for the Tab key: a text box that gets it this way
+// selects nothing, since the child did not tab into it.
+class FocusHandOver {
+public:
+    explicit FocusHandOver(bool handingOver);
+    ~FocusHandOver();
+    FocusHandOver(const FocusHandOver&) = delete;
+    FocusHandOver& operator=(const FocusHandOver&) = delete;
+    static bool active();
+
+private:
+    bool counted_;
+};
 
 // Gives the control the keyboard focus of its window. A window that is not
 // on screen or not active gets it when it shows or becomes active.
@@ -228,6 +247,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
     void contextMenuEvent(QContextMenuEvent* e) override;
     void dragEnterEvent(QDragEnterEvent* e) override;
     void dropEvent(QDropEvent* e) override;
@@ -277,7 +297,6 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
-    void mouseDoubleClickEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -288,9 +307,6 @@ private:
     void wrapCaption();
     QString caption_;
     bool drags_ = false;
-    // The time of the last press this button took, while it has stayed on
-    // screen and enabled since; none after it was hidden or disabled.
-    std::optional<quint64> pressedAt_;
 };
 
 // The outline that follows the mouse while a button is dragged, else nullptr.
@@ -363,10 +379,12 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
 
 private:
     QImage image_;
+    bool pressed_ = false;
 };
 
 // A filled rectangle; it takes no mouse events.

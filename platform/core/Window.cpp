@@ -1,5 +1,6 @@
 #include "platform/core/Window.h"
 #include "platform/core/FreedMemory.h"
+#include "platform/core/InputRules.h"
 #include "platform/core/Services.h"
 #include "platform/core/Stage.h"
 #include "platform/core/Twips.h"
@@ -42,6 +43,7 @@ QRect availableScreen()
 Window::Window(const QString& name, Kind kind)
     : QWidget(kind == Kind::Maximised ? &Stage::host() : nullptr), kind_(kind)
 {
+    installInputRules();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
@@ -259,6 +261,15 @@ bool takesTabFocus(const QWidget& w, const QWidget& page)
 }
 
 } // namespace
+
+bool Window::focusNextPrevChild(bool next)
+{
+    // Qt moves the focus on from a control that is hidden or disabled as if
+    // the child had pressed Tab; tell the control that gets it.
+    const QWidget* leaving = focusWidget();
+    const FocusHandOver handOver(leaving != nullptr && !(leaving->isEnabled() && leaving->isVisible()));
+    return QWidget::focusNextPrevChild(next);
+}
 
 void Window::takeFocus()
 {

@@ -134,6 +134,7 @@ protected:
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void hideEvent(QHideEvent* e) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     friend void setFocus(QWidget& control);

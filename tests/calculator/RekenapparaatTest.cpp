@@ -205,6 +205,7 @@ TEST_F(RekenapparaatTest, TheWholeNumberStaysOnTheDisplay)
     opener("frmTallimore6");
     calculator::Rekenapparaat2Openen("frmTallimore6");
     for (const QString& venster : {reken1, reken2}) {
+        Windows::open(venster); // the one on top takes the clicks
         for (const Som& som : sommen) {
             if (venster == reken1 && !som.beide)
                 continue;

@@ -323,10 +323,19 @@ TEST_P(OnderInstellingen, NoAnswerIsTakenWhileTheSettingsAreOpen)
     const QString aantal = tekst("txtAantalOefn");
     klik("imgInstellen");
     klik("imgHelp");
+    // The settings lie over "Verder" and the answer buttons in some windows:
+    // the child's clicks there land on whatever lies on top.
     if (zichtbaar("cmdPauze"))
-        klik("cmdPauze");
-    beantwoord(n, true);
-    beantwoord(n, false);
+        program.clickSpotOf(w, "cmdPauze");
+    if (n == 2) {
+        for (bool juist : {true, false}) {
+            program.clickSpotOf(w, "cmdKeuze", keuze(juist));
+            program.advance(1000);
+        }
+    } else {
+        beantwoord(n, true);
+        beantwoord(n, false);
+    }
     program.advance(12'000);
     EXPECT_EQ(tekst(juistLabel), "0");
     EXPECT_EQ(tekst(foutLabel), "0");

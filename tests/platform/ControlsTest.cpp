@@ -160,8 +160,9 @@ TEST_F(ControlsTest, OptionButtonsRunTheirHandlerAsTheWindowExpects)
 
 TEST_F(ControlsTest, TheUpperOfTwoStackedButtonsTakesTheClick)
 {
-    program.click("frmProef", "cmdOnder");
+    program.clickWindow("frmProef", QPoint(720, 2700)); // cmdOnder's centre
     EXPECT_EQ(w->optionClicks, QStringList{"boven"});
+    EXPECT_NONFATAL_FAILURE(program.click("frmProef", "cmdOnder"), "covered by cmdBoven");
 }
 
 TEST_F(ControlsTest, LabelsShowPlainTextAndFitIt)
@@ -199,7 +200,7 @@ TEST_F(ControlsTest, PasteNeverGetsIntoAFilteredBoxWhateverItsHook)
 
 TEST_F(ControlsTest, ButtonsLieOverLabelsInsideFramesToo)
 {
-    program.click("frmProef", "lblOverKnop");
+    program.clickWindow("frmProef", QPoint(3000 + 870, 2500 + 490)); // lblOverKnop's centre
     EXPECT_EQ(w->optionClicks, QStringList{"kader"});
 }
 
@@ -460,7 +461,6 @@ TEST_F(DoubleClickTest, TheHarnessDoubleClicksAsTheWindowSystemDoes)
 {
     program.doubleClick("frmDubbel", "cmdControle");
     program.doubleClick("frmDubbel", "cmdToets");
-    program.advance(10'000);
     program.click("frmDubbel", "cmdToets");
     EXPECT_EQ(w->klikken, (QStringList{"controle", "toets", "toets", "toets"}));
 }

@@ -18,7 +18,16 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QWindow>
 #include <gtest/gtest.h>
+
+// What QTest calls to play the window system: an event as the platform
+// plugin hands it over, through the application to the window.
+QT_BEGIN_NAMESPACE
+Q_GUI_EXPORT void qt_handleMouseEvent(QWindow* window, const QPointF& local, const QPointF& global,
+                                      Qt::MouseButtons state, Qt::MouseButton button, QEvent::Type type,
+                                      Qt::KeyboardModifiers mods, int timestamp);
+QT_END_NAMESPACE
 
 namespace harness {
 namespace {
@@ -89,22 +98,13 @@ private:
     std::shared_ptr<QPoint> at_;
 };
 
-void sendMouse(QWidget& to, QEvent::Type type, QPoint local, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(local), QPointF(to.mapToGlobal(local)), button, buttons, Qt::NoModifier);
-    // Stamped with the program's time, as the window system stamps its events.
-    e.setTimestamp(quint64(manualClock().nowMs()));
-    QApplication::sendEvent(&to, &e);
-}
-
 QPoint toPixels(QPoint twips) { return QPoint(platform::toPixels(twips.x()), platform::toPixels(twips.y())); }
 
-// The control on top at a spot of the window (the window itself where none is).
-QWidget& topAt(platform::Window& w, QPoint inWindow)
-{
-    QWidget* top = w.childAt(inWindow);
-    return top ? *top : static_cast<QWidget&>(w);
-}
+// Where the mouse is on the screen, and the time stamp of its last event:
+// for the whole run of tests, as the application keeps them, so that no
+// test's first click is taken for the second press of the last test's.
+QPointF pointer_;
+quint64 hand_ = 1'000'000;
 
 QString keyText(int key)
 {
@@ -335,79 +335,95 @@ bool Program::timerRunning(const QString& windowName, const QString& timer) cons
     return t->isEnabled() && t->interval() > 0;
 }
 
-QWidget* Program::target(const QString& windowName, const QString& name, int index, QPoint& local) const
+// --- the mouse -----------------------------------------------------------
+
+// A spot of the screen: the native window under it and the point in it.
+struct Program::Spot {
+    QPointer<QWindow> native;
+    QPointF at;
+    bool onScreen() const { return native && native->isVisible(); }
+};
+
+Program::Spot Program::spotOf(platform::Window& w, QPoint inWindow) const
+{
+    QWidget* top = w.window();
+    return Spot{top->windowHandle(), QPointF(w.mapTo(top, inWindow))};
+}
+
+void Program::mouse(const Spot& spot, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    if (!spot.onScreen())
+        return;
+    pointer_ = spot.native->mapToGlobal(spot.at);
+    qt_handleMouseEvent(spot.native, spot.at, pointer_, buttons, button, type, Qt::NoModifier, int(hand_));
+}
+
+std::optional<QPoint> Program::centreOf(const QString& windowName, const QString& name, int index, bool mayBeCovered) const
 {
     QWidget& c = control(windowName, name, index);
     platform::Window* w = window(windowName);
     if (!w->isVisible()) {
         ADD_FAILURE() << windowName.toStdString() << " is not on screen";
-        return nullptr;
+        return std::nullopt;
     }
     if (!c.isVisibleTo(w)) {
         ADD_FAILURE() << name.toStdString() << " cannot be seen";
-        return nullptr;
+        return std::nullopt;
     }
     const QPoint inWindow = c.mapTo(w, c.rect().center());
-    QWidget* top = w->childAt(inWindow);
-    QWidget* hit = top ? top : w;
-    local = hit->mapFrom(w, inWindow);
-    return hit;
+    // A test that names a control means that control: one covered by
+    // another at its centre is a fault of the test (or of the window).
+    QWidget* top = w->window()->childAt(w->mapTo(w->window(), inWindow));
+    if (!mayBeCovered && top != &c && !c.isAncestorOf(top)) {
+        ADD_FAILURE() << name.toStdString() << " on " << windowName.toStdString() << " is covered by "
+                      << (top ? top->objectName().toStdString() : std::string("nothing of ours"));
+        return std::nullopt;
+    }
+    return inWindow;
 }
 
-void Program::click(const QString& window, const QString& name, int index)
+void Program::clicks(const QString& windowName, QPoint inWindow, int presses)
 {
-    QPoint local;
-    QPointer<QWidget> hit = target(window, name, index, local);
-    if (!hit)
+    platform::Window* w = shownWindow(windowName);
+    if (w == nullptr)
         return;
-    sendMouse(*hit, QEvent::MouseButtonPress, local, Qt::LeftButton, Qt::LeftButton);
-    if (hit)
-        sendMouse(*hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
-    settle();
+    // The hand comes to the spot and stays there; what lies there may
+    // change between the presses. A new gesture comes well after the last one.
+    const Spot spot = spotOf(*w, inWindow);
+    hand_ += 10'000;
+    moveTo(windowName, inWindow);
+    for (int i = 0; i < presses && spot.onScreen() && !ended_; ++i) {
+        if (i > 0)
+            hand_ += 120; // a quick hand: well within a double click
+        mouse(spot, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+        mouse(spot, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
+        settle();
+    }
 }
 
-void Program::doubleClick(const QString& windowName, const QString& name, int index)
+void Program::click(const QString& window, const QString& name, int index) { multiClick(window, name, 1, index); }
+
+void Program::doubleClick(const QString& window, const QString& name, int index) { multiClick(window, name, 2, index); }
+
+void Program::multiClick(const QString& window, const QString& name, int presses, int index)
 {
-    QPoint local;
-    QWidget* hit = target(windowName, name, index, local);
-    if (hit)
-        doubleClickAt(windowName, hit->mapTo(window(windowName), local));
+    if (const auto at = centreOf(window, name, index))
+        clicks(window, *at, presses);
 }
 
-void Program::clickWindow(const QString& windowName, QPoint twips)
+void Program::clickSpotOf(const QString& window, const QString& name, int index)
 {
-    if (platform::Window* w = shownWindow(windowName))
-        pressAndRelease(*w, toPixels(twips), QEvent::MouseButtonPress);
-    settle();
+    if (const auto at = centreOf(window, name, index, true))
+        clicks(window, *at, 1);
 }
 
-void Program::doubleClickWindow(const QString& windowName, QPoint twips)
-{
-    if (shownWindow(windowName))
-        doubleClickAt(windowName, toPixels(twips));
-}
+void Program::clickWindow(const QString& windowName, QPoint twips) { clicks(windowName, toPixels(twips), 1); }
 
-void Program::doubleClickAt(const QString& windowName, QPoint inWindow)
-{
-    QPointer<platform::Window> w = window(windowName);
-    pressAndRelease(*w, inWindow, QEvent::MouseButtonPress);
-    settle();
-    // The second press comes as the window system sends it: a double-click
-    // event to whatever lies at that spot now, in the window of that name
-    // (windows 1 and 4 open afresh at a click).
-    w = window(windowName);
-    if (w && w->isVisible())
-        pressAndRelease(*w, inWindow, QEvent::MouseButtonDblClick);
-    settle();
-}
+void Program::doubleClickWindow(const QString& windowName, QPoint twips) { clicks(windowName, toPixels(twips), 2); }
 
-void Program::pressAndRelease(platform::Window& w, QPoint inWindow, QEvent::Type press)
+void Program::multiClickWindow(const QString& windowName, QPoint twips, int presses)
 {
-    QPointer<QWidget> hit = &topAt(w, inWindow);
-    const QPoint local = hit->mapFrom(&w, inWindow);
-    sendMouse(*hit, press, local, Qt::LeftButton, Qt::LeftButton);
-    if (hit)
-        sendMouse(*hit, QEvent::MouseButtonRelease, local, Qt::LeftButton, Qt::NoButton);
+    clicks(windowName, toPixels(twips), presses);
 }
 
 platform::Window* Program::shownWindow(const QString& name) const
@@ -430,23 +446,29 @@ void Program::altF4(const QString& name)
     settle();
 }
 
-void Program::hover(const QString& window, const QString& name, int index)
+void Program::moveTo(const QString& windowName, QPoint inWindow)
 {
-    QPoint local;
-    if (QWidget* hit = target(window, name, index, local))
-        sendMouse(*hit, QEvent::MouseMove, local, Qt::NoButton, Qt::NoButton);
+    if (platform::Window* w = shownWindow(windowName)) {
+        Spot spot = spotOf(*w, inWindow);
+        // A pointer that is there already moves nothing: the hand comes
+        // from beside the spot.
+        if (spot.native && spot.native->mapToGlobal(spot.at) == pointer_) {
+            hand_ += 1;
+            mouse(Spot{spot.native, spot.at + QPointF(1, 0)}, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+        }
+        hand_ += 1;
+        mouse(spot, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
+    }
     settle();
 }
 
-void Program::hoverWindow(const QString& windowName, QPoint twips)
+void Program::hover(const QString& window, const QString& name, int index)
 {
-    platform::Window* w = window(windowName);
-    ASSERT_NE(w, nullptr) << windowName.toStdString();
-    const QPoint at = toPixels(twips);
-    QWidget& hit = topAt(*w, at);
-    sendMouse(hit, QEvent::MouseMove, hit.mapFrom(w, at), Qt::NoButton, Qt::NoButton);
-    settle();
+    if (const auto at = centreOf(window, name, index))
+        moveTo(window, *at);
 }
+
+void Program::hoverWindow(const QString& windowName, QPoint twips) { moveTo(windowName, toPixels(twips)); }
 
 void Program::type(const QString& window, const QString& name, const QString& text, int index)
 {
@@ -506,22 +528,31 @@ void Program::typeFocused(const QString& window, const QString& text)
     }
 }
 
+bool Program::sendHeld(const QString& window, int qtKey, QEvent::Type type, bool repeat)
+{
+    if (this->window(window) == nullptr)
+        return false;
+    sendKeyEvent(keyboardTarget(window), type, qtKey, keyText(qtKey), repeat);
+    settle();
+    return true;
+}
+
+void Program::keyDown(const QString& window, int qtKey) { sendHeld(window, qtKey, QEvent::KeyPress, false); }
+
+void Program::keyRepeat(const QString& window, int qtKey, int repeats)
+{
+    for (int i = 0; i < repeats; ++i)
+        if (!sendHeld(window, qtKey, QEvent::KeyRelease, true) || !sendHeld(window, qtKey, QEvent::KeyPress, true))
+            return;
+}
+
+void Program::keyUp(const QString& window, int qtKey) { sendHeld(window, qtKey, QEvent::KeyRelease, false); }
+
 void Program::holdKey(const QString& window, int qtKey, int repeats)
 {
-    const QString text = keyText(qtKey);
-    auto send = [&](QEvent::Type type, bool repeat) {
-        if (this->window(window) == nullptr)
-            return false;
-        sendKeyEvent(keyboardTarget(window), type, qtKey, text, repeat);
-        settle();
-        return true;
-    };
-    if (!send(QEvent::KeyPress, false))
-        return;
-    for (int i = 0; i < repeats; ++i)
-        if (!send(QEvent::KeyRelease, true) || !send(QEvent::KeyPress, true))
-            return;
-    send(QEvent::KeyRelease, false);
+    keyDown(window, qtKey);
+    keyRepeat(window, qtKey, repeats);
+    keyUp(window, qtKey);
 }
 
 void Program::tab(const QString& window)
@@ -549,18 +580,18 @@ void Program::drop(const QString& window, const QString& source, int sourceIndex
     }
     // As a real mouse: press on the button, move, release over the target's
     // centre; whatever lies on top there gets the drop.
-    QPoint pressAt, overAt;
-    QPointer<QWidget> pressed = this->target(window, source, sourceIndex, pressAt);
-    QWidget* over = pressed ? this->target(window, target, targetIndex, overAt) : nullptr;
-    if (!pressed || !over)
+    const auto pressAt = centreOf(window, source, sourceIndex);
+    const auto overAt = pressAt ? centreOf(window, target, targetIndex) : std::nullopt;
+    if (!overAt)
         return;
-    const QPoint global = over->mapToGlobal(overAt);
-    sendMouse(*pressed, QEvent::MouseButtonPress, pressAt, Qt::LeftButton, Qt::LeftButton);
-    if (pressed)
-        sendMouse(*pressed, QEvent::MouseMove, pressed->mapFromGlobal(global), Qt::NoButton, Qt::LeftButton);
-    if (pressed)
-        sendMouse(*pressed, QEvent::MouseButtonRelease, pressed->mapFromGlobal(global), Qt::LeftButton,
-                  Qt::NoButton);
+    platform::Window& w = *this->window(window);
+    const Spot onSource = spotOf(w, *pressAt), over = spotOf(w, *overAt);
+    hand_ += 10'000;
+    mouse(onSource, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
+    hand_ += 50;
+    mouse(over, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
+    hand_ += 50;
+    mouse(over, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     settle();
 }
 

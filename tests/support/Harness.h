@@ -10,8 +10,8 @@
 // from a script (boxes()); chance comes from a script or a seed (chance());
 // music, sound and help go to recorders. Controls are found by window name,
 // control name and, for control arrays, index; a missing one fails the test.
-// Positions and sizes are in twips. Clicks and mouse moves go to the control
-// that lies on top at that spot, as a real mouse would.
+// Positions and sizes are in twips. The mouse acts through the native window
+// at the spot, as a real mouse would: whatever lies on top there gets it.
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
 
@@ -127,14 +127,22 @@ public:
     bool timerRunning(const QString& window, const QString& timer) const;
 
     // --- acting -----------------------------------------------------------
-    // Clicks the control's centre (whatever lies on top there gets it).
+    // The mouse acts as a child's hand on the screen: events go to the
+    // native window at the spot, and whatever lies on top there gets them.
+    // Clicks the control's centre; a control covered there fails the test.
     void click(const QString& window, const QString& name, int index = -1);
-    // A double click there: a click, then the second press and its release
-    // go to whatever lies on top at that spot after the first click.
+    // A double click there: the second press follows quickly on the same
+    // spot of the screen, whatever the first click brought up there.
     void doubleClick(const QString& window, const QString& name, int index = -1);
-    // A click or double click at a spot of the window, on whatever lies there.
+    // `presses` quick presses there (3: a triple click).
+    void multiClick(const QString& window, const QString& name, int presses, int index = -1);
+    // A click at the control's centre on whatever covers it there: what a
+    // child's click aimed at a control under another one does.
+    void clickSpotOf(const QString& window, const QString& name, int index = -1);
+    // A click, double click or more at a spot of the window, on whatever lies there.
     void clickWindow(const QString& window, QPoint twips);
     void doubleClickWindow(const QString& window, QPoint twips);
+    void multiClickWindow(const QString& window, QPoint twips, int presses);
     // Alt+F4: the window manager asks the window to close.
     void altF4(const QString& window);
     // Moves the mouse over the control's centre, or over a spot of the window.
@@ -152,6 +160,10 @@ public:
     // press marked auto-repeat, as the window system sends them), then the
     // release; each goes to the control that has the focus at that moment.
     void holdKey(const QString& window, int qtKey, int repeats);
+    // The same in its parts, for a hold during which windows change.
+    void keyDown(const QString& window, int qtKey);
+    void keyRepeat(const QString& window, int qtKey, int repeats);
+    void keyUp(const QString& window, int qtKey);
     void tab(const QString& window);
     // Drags a button that drags itself onto a label that takes drops, with
     // the mouse; a hidden, disabled or undraggable source, or a target that
@@ -172,13 +184,17 @@ public:
     QString screenshot(const QString& window, const QString& fileName) const;
 
 private:
+    struct Spot;
     void settle() const;
-    void doubleClickAt(const QString& window, QPoint inWindow);
-    static void pressAndRelease(platform::Window& w, QPoint inWindow, QEvent::Type press);
+    Spot spotOf(platform::Window& w, QPoint inWindow) const;
+    void mouse(const Spot& spot, QEvent::Type type, Qt::MouseButton button, Qt::MouseButtons buttons);
+    std::optional<QPoint> centreOf(const QString& window, const QString& name, int index, bool mayBeCovered = false) const;
+    void clicks(const QString& window, QPoint inWindow, int presses);
+    void moveTo(const QString& window, QPoint inWindow);
+    bool sendHeld(const QString& window, int qtKey, QEvent::Type type, bool repeat);
     platform::Window* shownWindow(const QString& name) const;
     platform::Window& liveWindow(const QString& name) const;
     QWidget& keyboardTarget(const QString& window) const;
-    QWidget* target(const QString& window, const QString& name, int index, QPoint& local) const;
 
     ScriptedBoxes* boxes_;
     ScriptedChance* chance_;
