@@ -253,6 +253,43 @@ TEST_F(Toetsvenster, ATimeOutShowsTheResultInRedAndCountsAtVolgende)
     EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
 }
 
+// However the sum is judged, the answer box shows the right result in its
+// colour, and no text is selected that the child did not select: the focus
+// that "Controleer" hands on as it goes lands in the box.
+TEST_F(Toetsvenster, TheJudgedResultShowsInItsColourWithNothingSelected)
+{
+    const struct {
+        const char* hoe;
+        void (*oordeel)(Toetsvenster&);
+        QColor kleur;
+    } wegen[] = {
+        {"click", [](Toetsvenster& t) {
+             t.toetsIn("99");
+             t.klik("cmdControle");
+         }, groen},
+        {"Enter", [](Toetsvenster& t) {
+             t.toetsIn("99");
+             t.program.pressKey(t.w, Qt::Key_Return);
+         }, groen},
+        {"time-out", [](Toetsvenster& t) {
+             t.toetsIn("9");
+             t.program.advance(5000);
+         }, rood},
+    };
+    open(7);
+    for (const auto& weg : wegen) {
+        SCOPED_TRACE(weg.hoe);
+        volgende({getal(60), getal(39)});
+        ASSERT_EQ(som(), "60+39");
+        weg.oordeel(*this);
+        EXPECT_EQ(tekst("txtAntwoord"), "99");
+        EXPECT_EQ(program.foreColor(w, "txtAntwoord"), weg.kleur);
+        for (const QLineEdit* vak : program.window(w)->findChildren<QLineEdit*>())
+            EXPECT_EQ(vak->selectedText(), "") << vak->objectName().toStdString();
+        program.screenshot(w, QStringLiteral("toetsen-beoordeeld-%1.png").arg(weg.hoe));
+    }
+}
+
 TEST_F(Toetsvenster, TheHelpPauseHoldsTheKeypad)
 {
     open(7);
