@@ -138,7 +138,7 @@ struct Configuratie {
     // Verdict.
     Rechthoek controleBeeld;
     std::optional<Plaats> controleWoord = {};
-    int controleWoordBreedte = 0; // centred in this width; 0: sized to its text
+    int controleWoordBreedte = 0; // centred in this width, 480 high; 0: sized to its text
 
     // The open settings halt the series: no countdown and no answer until
     // "Sluiten" (elsewhere the exercise goes on under them).

@@ -4,6 +4,8 @@
 
 #include "platform/numbers/Numbers.h"
 
+#include <utility>
+
 using namespace platform;
 
 namespace frame {
@@ -127,14 +129,29 @@ void TimeLimit::verder()
 
 void TimeLimit::rekenapparaatOpent()
 {
-    if (bestaat() && reeksLoopt())
-        timer().setEnabled(false);
+    rekenapparaatLiep_ = false;
+    if (!bestaat() || !reeksLoopt())
+        return;
+    rekenapparaatLiep_ = loopt();
+    rekenapparaatStap_ = stappen_;
+    timer().setEnabled(false);
 }
 
 void TimeLimit::rekenapparaatSluit()
 {
-    if (bestaat() && reeksLoopt() && !pauzeert() && aan())
-        timer().setEnabled(true);
+    // The countdown the opening stopped, whatever the time box says now: a
+    // tick of it counts from the next series on.
+    if (!bestaat() || !std::exchange(rekenapparaatLiep_, false))
+        return;
+    if (!reeksLoopt() || stappen_ != rekenapparaatStap_)
+        return;
+    if (pauzeert()) {
+        // The pause holds it; "Verder" goes on with it.
+        pauzeLiep_ = true;
+        pauzeStap_ = stappen_;
+        return;
+    }
+    timer().setEnabled(true);
 }
 
 } // namespace frame

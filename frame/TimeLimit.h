@@ -51,7 +51,8 @@ public:
     bool pauzeert() const;
 
     // The calculator over the window: a countdown of an exercise under way
-    // holds, and goes on when it closes unless the help pause holds it.
+    // holds, and the one it stopped goes on when it closes, from the seconds
+    // left; under the help pause "Verder" goes on with it.
     void rekenapparaatOpent();
     void rekenapparaatSluit();
 
@@ -74,6 +75,8 @@ private:
     bool pauzeLiep_ = false;
     int pauzeStap_ = 0;
     int stappen_ = 0;
+    bool rekenapparaatLiep_ = false;
+    int rekenapparaatStap_ = 0;
 };
 
 } // namespace frame

@@ -20,7 +20,7 @@ Verdict::Verdict(Window& venster, const Configuratie& c) : venster_(venster), ri
     if (c.controleWoord) {
         auto& woord = venster.add<Label>("lblControle").transparent().arial(20.25, true).foreColor(kleur::donkergroen);
         if (c.controleWoordBreedte > 0)
-            woord.centred().place(c.controleWoord->x, c.controleWoord->y, c.controleWoordBreedte, 555);
+            woord.centred().place(c.controleWoord->x, c.controleWoord->y, c.controleWoordBreedte, 480);
         else
             woord.autoSize().at(c.controleWoord->x, c.controleWoord->y);
     }

@@ -293,7 +293,7 @@ void FrmTallimore9::cmdVolgende_Click()
 
 void FrmTallimore9::TijdOm()
 {
-    tijd().secondenVol();
+    tijd().volleTijd();
     cmdControle_Click();
 }
 

@@ -342,7 +342,9 @@ TEST_F(RekenapparaatTest, WindowNinesCountdownGoesOnOnlyWhereTheOpeningStoppedAR
         {"a pyramid with the time limit", "1", "1", false, true, true},
         {"between pyramids", "0", "1", false, false, false},
         {"during the help pause", "1", "1", true, false, false},
-        {"time limit switched off under a running countdown", "1", "0", false, true, false},
+        // The time box counts from the next series on: the countdown it stopped goes on.
+        {"time limit switched off under a running countdown", "1", "0", false, true, true},
+        {"time limit switched on over a pyramid without a countdown", "1", "1", false, false, false},
     };
     for (const Geval& g : gevallen) {
         SCOPED_TRACE(g.wat);

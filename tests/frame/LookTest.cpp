@@ -84,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Vensters, Instellingen, ::testing::Range(1, 10));
 
 struct Knoppen : Venster {};
 
-// The Part's "plain" series buttons: the standard grey, not the window's peach.
+// The plain series buttons of windows 1, 4 and 5: the standard grey, not the window's peach.
 TEST_F(Knoppen, PlainSeriesButtonsAreStandardGrey)
 {
     const QColor grijs = QApplication::style()->standardPalette().color(QPalette::Button);

@@ -31,6 +31,9 @@ TEST_P(Aftellen, CountsDownAndATimeOutIsWrong)
     program.advance(1000);
     EXPECT_EQ(tekst(foutLabel()), QString::number(delen(n)));
     EXPECT_EQ(berichten(foutTitel), n == 7 || n == 9 ? 0 : 1);
+    // Windows 2 and 7 keep the "0" until their next exercise; the others show
+    // the full time at once (window 9 over the judged pyramid).
+    EXPECT_EQ(tekst("lblTijd"), n == 2 || n == 7 ? "0" : QString::number(seconden())) << "after the time-out";
     if (n == 2)
         program.advance(1000); // the pacing second
     if (n == 7 || n == 9) {
@@ -193,6 +196,72 @@ TEST_F(Rekenapparaat, WindowNineHandsItsCountdownOverAndGetsItBack)
     // The mark lowers the shown level at the next step.
     klik("cmdVolgende");
     EXPECT_EQ(tekst("lblNiveau2"), "1");
+}
+
+// The time box changes the countdown only with the next series: the
+// calculator goes on with the countdown it stopped, and starts none else.
+TEST_F(Rekenapparaat, WindowNineGoesOnWithTheCountdownItStoppedWhateverTheTimeBoxSays)
+{
+    const struct {
+        const char* wat;
+        bool zonderAftellen; // first a pyramid opened with the box unticked, then the box ticked
+        bool loopt;          // the countdown after "Sluiten"
+    } gevallen[] = {
+        {"the box unticked during a running countdown", false, true},
+        {"the box ticked again over a pyramid without a countdown", true, false},
+    };
+    for (const auto& g : gevallen) {
+        SCOPED_TRACE(g.wat);
+        open(9);
+        start(9);
+        program.advance(5000);
+        instellen({"chkTijd"}, false); // the frames stay open; window 9 goes on under them
+        EXPECT_EQ(tekst("txtTijd"), "0");
+        if (g.zonderAftellen) {
+            klik("cmdControle");
+            klik("cmdVolgende");
+            ASSERT_FALSE(program.timerRunning(w, "tmrTijd"));
+            klik("chkTijd");
+            EXPECT_EQ(tekst("txtTijd"), "1");
+        }
+        const QString over = tekst("lblTijd");
+        const QString fout = tekst("lblScoreFout");
+        klik("imgRekenen");
+        ASSERT_TRUE(program.shown("frmRekenapparaat2"));
+        program.advance(60000);
+        program.click("frmRekenapparaat2", "cmdSluiten");
+        ASSERT_TRUE(program.shown(w));
+        EXPECT_EQ(program.timerRunning(w, "tmrTijd"), g.loopt);
+        program.advance(1000);
+        EXPECT_EQ(tekst("lblTijd"), g.loopt ? QString::number(over.toInt() - 1) : over);
+        program.advance(60000);
+        EXPECT_EQ(tekst("lblScoreFout"), g.loopt ? QString::number(fout.toInt() + 6) : fout)
+            << "a time-out only where a countdown ran";
+        klik("imgSluiten");
+    }
+}
+
+// The settings' "Sluiten" under the help pause starts a countdown under
+// "Verder"; the calculator leaves it to "Verder" to go on with.
+TEST_F(Rekenapparaat, WindowNinesCountdownStoppedUnderTheHelpPauseGoesOnAtVerder)
+{
+    open(9);
+    start(9);
+    program.advance(2000);
+    klik("imgHelp");
+    instellen({}, true);
+    ASSERT_TRUE(zichtbaar("cmdPauze"));
+    ASSERT_TRUE(program.timerRunning(w, "tmrTijd"));
+    program.advance(3000);
+    EXPECT_EQ(tekst("lblTijd"), "27");
+    klik("imgRekenen");
+    program.click("frmRekenapparaat2", "cmdSluiten");
+    EXPECT_FALSE(program.timerRunning(w, "tmrTijd")) << "none during the pause";
+    program.advance(60000);
+    klik("cmdPauze");
+    EXPECT_TRUE(program.timerRunning(w, "tmrTijd"));
+    program.advance(1000);
+    EXPECT_EQ(tekst("lblTijd"), "26");
 }
 
 TEST_F(Rekenapparaat, WindowsSixAndEightComeBackUnchanged)

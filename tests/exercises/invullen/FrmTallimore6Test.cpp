@@ -7,6 +7,8 @@
 
 #include "platform/core/Controls.h"
 
+#include <QFontMetricsF>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -100,7 +102,8 @@ TEST_F(Invulvenster, OpensWithAnAdditionGridUpToTwentyInItsPlaces)
         }
     }
 
-    EXPECT_EQ(program.twips(w, "lblControle").width(), 2085);
+    const QRect woord = program.twips(w, "lblControle");
+    EXPECT_EQ(std::pair(woord.width(), woord.height()), std::pair(2085, 480));
 
     // The looks: the corner green, the headers dark blue with yellow, the cells light yellow.
     EXPECT_EQ(program.backColor(w, "lblBewerking"), QColor(0x00, 0xFF, 0x00));
@@ -222,6 +225,13 @@ TEST_F(Invulvenster, TheNumberOfRightCellsChoosesTheGradeWordAndPicture)
         klik("cmdControle");
         EXPECT_EQ(tekst("lblControle"), c.woord);
         EXPECT_EQ(program.foreColor(w, "lblControle"), donkergroen) << "green for every grade";
+        // On one line and whole, descenders included.
+        const auto& woord = program.as<platform::Label>(w, "lblControle");
+        const QRectF nodig = QFontMetricsF(woord.font(), &woord)
+                                 .boundingRect(QRectF(woord.contentsRect()), int(woord.alignment()) | Qt::TextWordWrap,
+                                               woord.text());
+        EXPECT_TRUE(QRectF(woord.contentsRect()).contains(nodig)) << nodig.width() << " x " << nodig.height();
+        program.screenshot(w, QStringLiteral("invullen-%1.png").arg(QString(c.woord).replace(' ', '-')));
         EXPECT_EQ(beeld("imgControle").cacheKey(), beeld(c.beeld).cacheKey());
         klik("cmdVolgende");
         EXPECT_EQ(tekst("lblControle"), "");

@@ -249,6 +249,8 @@ TEST_F(Piramidevenster, TheInformationMessageKeepsItsBlanksAndTheTimeRunsOnBehin
     EXPECT_EQ(tekst("lblScoreJuist"), "1");
     EXPECT_EQ(tekst("lblScoreFout"), "5");
     EXPECT_EQ(tekst("lblControle"), "slecht");
+    EXPECT_EQ(tekst("lblTijd"), "30") << "the full time over the judged pyramid";
+    program.screenshot(w, "piramide-tijd-om.png");
 }
 
 TEST_F(Piramidevenster, TheCheckComparesExactlyAndGradesByTheRightBlocks)
