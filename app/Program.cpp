@@ -39,11 +39,15 @@ void startProgram()
 void prepareWindows()
 {
     // While the start-up window shows, the program has nothing else to do:
-    // each exercise window is built and drawn once off the screen, one at
-    // a time, so that its first opening finds its fonts, glyphs and pictures
-    // ready.
+    // each exercise window and each calculator is built and drawn once off
+    // the screen, one at a time, so that its first opening finds its fonts,
+    // glyphs and pictures ready.
+    QStringList names;
     for (int k = 1; k <= 9; ++k)
-        QTimer::singleShot(300 + 120 * k, [k] { platform::Windows::prepare(QStringLiteral("frmTallimore%1").arg(k)); });
+        names << QStringLiteral("frmTallimore%1").arg(k);
+    names << QString::fromLatin1(calculator::frmRekenapparaat) << QString::fromLatin1(calculator::frmRekenapparaat2);
+    for (int k = 0; k < names.size(); ++k)
+        QTimer::singleShot(420 + 120 * k, [name = names[k]] { platform::Windows::prepare(name); });
 }
 
 } // namespace app

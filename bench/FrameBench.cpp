@@ -4,12 +4,14 @@
 // windows 1 and 4 and how long no window of ours is on the screen meanwhile;
 // idle CPU and wakeups of an exercise window with the pointer still and
 // moving, and of the menu, each the active window as under a window manager; resident memory at the menu and after rounds of
-// every window; the calculator's opening; the steps of windows 6 to 9; the
+// every window; each calculator from its opener's icon (the first opening
+// and the median of later ones); the steps of windows 6 to 9; the
 // cat's splitting and the WMF player's times. Prints; sets no threshold.
 //
 //   tallimore_frame_bench [idle seconds, default 10] [rounds, default 200]
-//   tallimore_frame_bench opens 4,5,9,r1,r4 [times, default 200]
-//     only those openings (r: the rebuild), many times, for a profiler
+//   tallimore_frame_bench opens 4,5,9,r1,r4,c1,c8 [times, default 200]
+//     only those openings (r: the rebuild, c: the window's calculator), many
+//     times, for a profiler
 //
 // Offscreen (on a 1280 x 1024 screen) unless QT_QPA_PLATFORM says otherwise; under X:
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tallimore_frame_bench
@@ -340,6 +342,30 @@ void printStepFigures()
     closeIcon(9);
 }
 
+// The calculator of window n: 1 opens frmRekenapparaat, 6, 8 and 9 open
+// frmRekenapparaat2.
+QString calculatorOf(int n) { return n == 1 ? QStringLiteral("frmRekenapparaat") : QStringLiteral("frmRekenapparaat2"); }
+
+// Window n's calculator icon until the calculator is painted; then its
+// "Sluiten", until window n is painted again.
+double calculatorClick(int n)
+{
+    platform::Window* w = live(exerciseName(n));
+    if (!w)
+        return -1;
+    const double t = nowMs();
+    platform::runHandler(w->control<platform::Picture>("imgRekenen").onClick);
+    platform::Window* calculator = live(calculatorOf(n));
+    if (!calculator)
+        return -1;
+    const double ms = runUntilPainted(calculator, t) - t;
+    const double closing = nowMs();
+    platform::runHandler(calculator->control<platform::Button>("cmdSluiten").onClick);
+    deliverDeletes();
+    runUntilPainted(live(exerciseName(n)), closing);
+    return ms;
+}
+
 struct Rebuild {
     double painted = -1; // until the new window is painted
     double blank = -1;   // from the old window's hiding to the new one's painting
@@ -395,10 +421,24 @@ int profileOpenings(const QString& which, int times)
     std::printf("  %-40s %9s %9s\n", "median of later openings", "program", "bare Qt");
     for (const QString& item : which.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
         const bool rebuilds = item.startsWith(QLatin1Char('r'));
-        const int n = item.mid(rebuilds ? 1 : 0).toInt();
+        const bool calculates = item.startsWith(QLatin1Char('c'));
+        const int n = item.mid(rebuilds || calculates ? 1 : 0).toInt();
         if (n < 1 || n > 9)
             continue;
         std::vector<double> ms;
+        if (calculates) {
+            // The first opening too: it is the one a child waits for most.
+            fruitClick(n);
+            const double first = calculatorClick(n);
+            for (int k = 0; k < times; ++k)
+                ms.push_back(calculatorClick(n));
+            closeIcon(n);
+            char what[64];
+            std::snprintf(what, sizeof what, "%s from frmTallimore%d", qPrintable(calculatorOf(n)), n);
+            std::printf("  %-40s %9.3f %9.3f  ms  (first %.3f, fastest %.3f)\n", what, median(ms), bareBefore, first,
+                        ms.empty() ? -1 : *std::min_element(ms.begin(), ms.end()));
+            continue;
+        }
         fruitClick(n);
         if (rebuilds) {
             rebuild(n);
@@ -498,13 +538,19 @@ int main(int argc, char** argv)
     closeIcon(2);
     const Idle menuIdle = idleFor(live("frmMenu"), idleSeconds, false);
 
-    const double calculatorT = nowMs();
-    platform::Windows::open("frmRekenapparaat2");
-    const double calculatorMs = runUntilPainted(live("frmRekenapparaat2"), calculatorT) - calculatorT;
-    platform::Windows::close("frmRekenapparaat2");
-    deliverDeletes();
-    platform::Windows::open("frmMenu");
-    runUntilPainted(live("frmMenu"), calculatorT);
+    // Each calculator from an opener, as a child opens it: the first opening,
+    // then the median of later ones.
+    double calculatorFirst[2] = {}, calculatorLater[2] = {};
+    for (int k = 0; k < 2; ++k) {
+        const int n = k == 0 ? 1 : 8;
+        fruitClick(n);
+        calculatorFirst[k] = calculatorClick(n);
+        std::vector<double> times;
+        for (int r = 0; r < 15; ++r)
+            times.push_back(calculatorClick(n));
+        calculatorLater[k] = median(times);
+        closeIcon(n);
+    }
 
     for (int r = 0; r < rounds; ++r)
         for (int n = 1; n <= 9; ++n) {
@@ -521,6 +567,12 @@ int main(int argc, char** argv)
         char what[96];
         std::snprintf(what, sizeof what, "fruit %d until frmTallimore%d is painted: first / later", n, n);
         std::printf("  %-58s %4.1f/%4.1f %9.3f  ms\n", what, first[n], later[n], bare.opens);
+    }
+    for (int k = 0; k < 2; ++k) {
+        char what[96];
+        std::snprintf(what, sizeof what, "icon of frmTallimore%d until %s is painted", k == 0 ? 1 : 8,
+                      qPrintable(calculatorOf(k == 0 ? 1 : 8)));
+        std::printf("  %-58s %4.1f/%4.1f %9.3f  ms\n", what, calculatorFirst[k], calculatorLater[k], bare.opens);
     }
     std::printf("  %-58s %9s %9.3f  ms\n", "(bare: a kept window hidden and shown again)", "", bare.repaints);
     row("rebuild of frmTallimore1 until painted", rebuilt[0].painted, bare.opens, "ms");
@@ -544,7 +596,6 @@ int main(int argc, char** argv)
                 "  drawn at their sizes: %d, %lld KiB\n",
                 menuHeapKiB / 1024.0, afterRoundsHeapKiB / 1024.0, pictures.kept, (long long)(pictures.bytes / 1024));
     std::printf("  pixmap cache limit %d KiB\n", QPixmapCache::cacheLimit());
-    std::printf("  calculator opening (pictures and sounds from files) until painted: %.1f ms\n", calculatorMs);
     printStepFigures();
 
     // The cat as window 5 loads it, into an array like its imgAnimGif: its

@@ -119,13 +119,21 @@ FrmRekenapparaat::FrmRekenapparaat(const Uitvoering& uitvoering)
 
 void FrmRekenapparaat::load()
 {
+    loadPictures();
+    toonBerekening();
+    GeluidWissen = LaadGeluid("whoosh.wav");
+    GeluidUitkomst = LaadGeluid("cashregister.wav");
+}
+
+void FrmRekenapparaat::loadPictures()
+{
     control<Picture>("imgTallimore").load(programFile("Beeld", "rekenmachine.gif"));
     control<Picture>("imgEinde").load(programFile("Beeld", "hond.gif"));
     control<Picture>("imgEinde2").load(programFile("Beeld", "boom2.wmf"));
     control<Picture>("imgEinde3").load(programFile("Beeld", "plantenbak.wmf"));
-    toonBerekening();
-    GeluidWissen = LaadGeluid("whoosh.wav");
-    GeluidUitkomst = LaadGeluid("cashregister.wav");
+    // Read once per run; the load takes them from memory.
+    LaadGeluid("whoosh.wav");
+    LaadGeluid("cashregister.wav");
 }
 
 void FrmRekenapparaat::unload()

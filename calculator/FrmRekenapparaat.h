@@ -26,6 +26,9 @@ public:
     explicit FrmRekenapparaat(const Uitvoering& uitvoering);
 
     void load() override;
+    // Its pictures, and its sounds into memory: prepared ahead, the first
+    // opening reads and draws nothing.
+    void loadPictures() override;
     void unload() override;
 
 private:

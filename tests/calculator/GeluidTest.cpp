@@ -107,6 +107,43 @@ TEST_F(GeluidTest, AFileOverTheCapIsMissingAndAPipeIsNoSound)
     EXPECT_TRUE(calculator::LaadGeluid("pijp.wav").isEmpty()) << "at once, without waiting for a writer";
 }
 
+// The bytes stay in memory for the run while the file stays the same file
+// with the same content; what the file holds at a later opening is what is
+// heard then.
+TEST_F(GeluidTest, AFileIsReadOncePerRunAndAgainWhenItChangedOrWentAway)
+{
+    // Links to the program's own sounds: files written long before.
+    const QString eigen = QStringLiteral(TALLIMORE_PROGRAM_DIR "/Geluid/");
+    const auto bestand = [](const QString& pad) {
+        QFile f(pad);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    const QByteArray whoosh = bestand(eigen + "whoosh.wav"), kassa = bestand(eigen + "cashregister.wav");
+    ASSERT_FALSE(whoosh.isEmpty());
+    ASSERT_TRUE(QDir().mkpath(geluidMap()));
+    const QString pad = geluidMap() + "/geluid.wav";
+    ASSERT_TRUE(QFile::link(eigen + "whoosh.wav", pad));
+
+    const QByteArray eerst = calculator::LaadGeluid("geluid.wav");
+    EXPECT_EQ(eerst, whoosh);
+    EXPECT_EQ(calculator::LaadGeluid("geluid.wav").constData(), eerst.constData()) << "not read again";
+
+    ASSERT_TRUE(QFile::remove(pad));
+    EXPECT_TRUE(calculator::LaadGeluid("geluid.wav").isEmpty()) << "gone";
+    ASSERT_TRUE(QFile::link(eigen + "cashregister.wav", pad));
+    EXPECT_EQ(calculator::LaadGeluid("geluid.wav"), kassa) << "back, another file";
+
+    // Written just now, and written again at once with as many bytes: the
+    // file's times may not have moved on yet.
+    ASSERT_TRUE(QFile::remove(pad));
+    schrijf("geluid.wav", "RIFF1234");
+    EXPECT_EQ(calculator::LaadGeluid("geluid.wav"), "RIFF1234");
+    schrijf("geluid.wav", "RIFF5678");
+    EXPECT_EQ(calculator::LaadGeluid("geluid.wav"), "RIFF5678");
+    schrijf("geluid.wav", "RIFF");
+    EXPECT_EQ(calculator::LaadGeluid("geluid.wav"), "RIFF");
+}
+
 TEST(GeluidBestanden, TheCalculatorsSoundsAreShort16BitPcm)
 {
     for (const char* naam : {"whoosh.wav", "cashregister.wav"}) {

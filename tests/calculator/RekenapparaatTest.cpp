@@ -401,3 +401,38 @@ TEST_F(RekenapparaatTest, WithoutTheFolderGeluidBothWorkSilentlyAndNothingIsCrea
         EXPECT_TRUE(geluid.isEmpty());
     EXPECT_TRUE(QDir(leeg.path()).isEmpty());
 }
+
+// The sounds are read once and kept, yet every opening hears the files as
+// they are then: gone, they are silent; back, the new ones play.
+TEST_F(RekenapparaatTest, EveryOpeningHearsTheSoundFilesAsTheyAreThen)
+{
+    QTemporaryDir programma;
+    ASSERT_TRUE(programma.isValid());
+    platform::services().setProgramFolder(programma.path());
+    const QString eigen = QStringLiteral(TALLIMORE_PROGRAM_DIR "/Geluid/");
+    const QString map = programma.filePath("Geluid");
+    // Links to the program's own files, written long before: the kind that is kept.
+    const auto legGeluiden = [&](const char* wissen, const char* uitkomst) {
+        ASSERT_TRUE(QDir().mkpath(map));
+        ASSERT_TRUE(QFile::link(eigen + wissen, map + "/whoosh.wav"));
+        ASSERT_TRUE(QFile::link(eigen + uitkomst, map + "/cashregister.wav"));
+    };
+    const auto rekenen = [&] {
+        opener("frmTallimore8");
+        calculator::Rekenapparaat2Openen("frmTallimore8");
+        druk(reken2, "2 = W");
+        program.click(reken2, "cmdSluiten");
+    };
+    const QByteArray kassa = geluidsbestand("cashregister.wav");
+    const QByteArray whoosh = geluidsbestand("whoosh.wav");
+
+    legGeluiden("whoosh.wav", "cashregister.wav");
+    rekenen();
+    ASSERT_TRUE(QDir(map).removeRecursively());
+    rekenen();
+    legGeluiden("cashregister.wav", "whoosh.wav"); // swapped
+    rekenen();
+
+    const std::vector<QByteArray> verwacht = {kassa, whoosh, {}, {}, whoosh, kassa};
+    EXPECT_EQ(program.sounds(), verwacht);
+}
