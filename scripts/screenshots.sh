@@ -82,7 +82,32 @@ exercise() {
   icon "$3" "$row"; shot "${n}2-$name-instellingen"
   click $((360 + 2520)) "$5" 1095 495
   click "$6" "$7" "$8" "$9" 1; shot "${n}3-$name-bezig"
+  [ "$n" != 3 ] || wrong_answers
   icon "$4" "$row"
+}
+
+# Window 3 running: every answer wrong, through the wrong-answer message to
+# the end-of-series message.
+wrong_answers() {
+  local i
+  for i in 1 2 3 4 5 6 7 8 9 10; do
+    xdotool type --delay 80 "999"
+    key Return
+    [ "$i" != 1 ] || shot 34-figuurtjes-fout
+    key Return
+  done
+  shot 35-figuurtjes-einde-reeks
+  key Return
+}
+
+# The menu's native window against the screen's size: width height.
+window_size() {
+  local id geometry
+  id=$(xdotool search --onlyvisible --name "DE TALLIMORE - MENU" | head -1)
+  geometry=$(xdotool getwindowgeometry "$id" | awk '/Position:/ { split($2, p, ",") } /Geometry:/ { g = $2 }
+    END { print g "+" p[1] "+" p[2] }')
+  echo "  the menu's native window: $geometry"
+  [ "$geometry" = "${1}x${2}+0+0" ] || echo "the window is not the screen's size" >&2
 }
 
 run_at() {
@@ -103,6 +128,7 @@ run_at() {
   shot 01-start
   sleep 2.8
   shot 02-menu
+  window_size "$w" "$h"
   hover $((1320 + 500)) $((3360 + 400))
   shot 03-menu-citroen
   click 8880 6840 2775 495 0.3

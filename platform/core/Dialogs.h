@@ -17,7 +17,8 @@ bool installDutchTexts();
 // the program's icon in its title bar.
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request);
 
-// Smallest type of a message box, in points.
+// Smallest type of a message box, in points, as at factor 1: the program's
+// scale draws a box larger as it draws the windows, on top of this.
 inline constexpr double kMessagePoints = 12;
 
 } // namespace platform

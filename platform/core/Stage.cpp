@@ -3,11 +3,18 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
+#include <QWindow>
 #include <algorithm>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 namespace platform {
 namespace {
+
+QList<Window*> pages(const QWidget& host) { return host.findChildren<Window*>(Qt::FindDirectChildrenOnly); }
 
 class Host final : public QWidget {
 public:
@@ -26,6 +33,14 @@ protected:
         // Windows are left only through their own icons and buttons (Alt+F4 too).
         e->ignore();
     }
+
+    // A window manager maximises into the room it leaves free: the pages
+    // follow, so that none reaches past the screen.
+    void resizeEvent(QResizeEvent*) override
+    {
+        for (Window* page : pages(*this))
+            page->setGeometry(rect());
+    }
 };
 
 QPointer<Host>& theHost()
@@ -33,8 +48,6 @@ QPointer<Host>& theHost()
     static QPointer<Host> host;
     return host;
 }
-
-QList<Window*> pages(const QWidget& host) { return host.findChildren<Window*>(Qt::FindDirectChildrenOnly); }
 
 bool anyPageShows(const QWidget& host)
 {
@@ -55,11 +68,28 @@ QWidget& Stage::host()
     return *host;
 }
 
+namespace {
+
+// The screen's room, to the pixel. A size in whole logical pixels, scaled
+// and rounded, can reach a pixel past it (683 x 1.5 is 1024.5), so the
+// native window is given the room in the screen's own pixels.
+void fillScreen(QWidget& host)
+{
+    host.setGeometry(availableScreen());
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    host.winId();
+    QPlatformWindow* native = host.windowHandle() ? host.windowHandle()->handle() : nullptr;
+    if (screen != nullptr && native != nullptr)
+        native->setGeometry(screen->handle()->availableGeometry());
+}
+
+} // namespace
+
 void Stage::show(Window& page)
 {
     QWidget& h = host();
     if (!h.isVisible())
-        h.setGeometry(availableScreen());
+        fillScreen(h);
     page.setGeometry(h.rect());
     page.raise();
     page.show();

@@ -1,14 +1,18 @@
 // The full-screen windows are pages of one native window: going from one to
 // the next maps nothing new and never leaves the screen without a window of ours.
 #include "calculator/Overdracht.h"
+#include "platform/core/Scale.h"
 #include "platform/core/Stage.h"
 #include "tests/support/Harness.h"
 
 #include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QScreen>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <qpa/qplatformscreen.h>
+#include <qpa/qplatformwindow.h>
 
 using harness::Program;
 
@@ -117,4 +121,45 @@ TEST_F(Stage, WhenTheProgramEndsNoWindowOfOursStaysToRefuseTheEnd)
     platform::services().setQuit([&] { shownAtQuit = stage().isVisible(); });
     platform::Windows::endProgram();
     EXPECT_FALSE(shownAtQuit) << "a native window on the screen is asked to close, and refuses";
+}
+
+// Whatever the factor, the native window is the screen's room to the pixel:
+// a size in whole logical pixels, scaled up and rounded, can reach past it
+// (853 x 683 at 1.5 is 1280 x 1025 on a 1280 x 1024 screen). The offscreen
+// platform maximises as a window manager would; where none does, as in a
+// bare X session, the stage keeps the size it asked for, seen here by
+// taking the maximising back.
+TEST(StageOnTheScreen, TheNativeWindowIsTheScreenAtEveryFactor)
+{
+    for (const double factor : {1.0, 1.5, 1.85, 1.2, 1.35, 2.5}) {
+        SCOPED_TRACE(factor);
+        platform::setProgramScale(factor);
+        {
+            Program program;
+            program.advance(3000);
+            ASSERT_TRUE(program.shown("frmMenu"));
+            const QRect room = QGuiApplication::primaryScreen()->handle()->availableGeometry();
+            ASSERT_EQ(room, QRect(0, 0, 1280, 1024)) << "tests/support/offscreen-screen.json";
+            QWidget& stage = platform::Stage::host();
+            platform::Window& menu = *program.window("frmMenu");
+            const auto native = [&] { return stage.windowHandle()->handle()->geometry(); };
+            for (const char* when : {"first", "shown again"}) {
+                SCOPED_TRACE(when);
+                EXPECT_TRUE(room.contains(native())) << "maximised";
+                EXPECT_EQ(menu.geometry(), stage.rect()) << "the page covers the stage, no more";
+                stage.showNormal();
+                program.advance(0);
+                EXPECT_EQ(native().size(), room.size()) << "as asked";
+                EXPECT_EQ(menu.geometry(), stage.rect());
+
+                // Off the screen and back.
+                menu.hide();
+                program.advance(0);
+                ASSERT_FALSE(stage.isVisible());
+                menu.showWindow();
+                program.advance(0);
+            }
+        }
+        platform::setProgramScale(1.0);
+    }
 }
