@@ -187,6 +187,31 @@ TEST_F(RekenapparaatTest, KeysWorkOutTheSumAndPlayTheirSounds)
     EXPECT_EQ(program.sounds()[1], whoosh);
 }
 
+// A held Enter presses the key once and sounds once: its repeats would
+// each wait for their sound and leave the calculator deaf for seconds.
+TEST_F(RekenapparaatTest, AHeldEnterPressesOnceAndSoundsOnce)
+{
+    opener("frmTallimore1");
+    calculator::RekenapparaatOpenen();
+    opener("frmTallimore8");
+    calculator::Rekenapparaat2Openen("frmTallimore8");
+    for (const QString& venster : {reken2, reken1}) {
+        SCOPED_TRACE(venster.toStdString());
+        Windows::open(venster);
+        const size_t voor = program.sounds().size();
+        druk(venster, "3 +");
+        platform::setFocus(program.control(venster, "cmdWissen"));
+        program.holdKey(venster, Qt::Key_Return, 8);
+        EXPECT_EQ(program.sounds().size(), voor + 1) << "one whoosh";
+        EXPECT_EQ(program.text(venster, "lblDisplay"), "0");
+        druk(venster, "2 + 5");
+        platform::setFocus(program.control(venster, "cmdUitkomst"));
+        program.holdKey(venster, Qt::Key_Return, 8);
+        EXPECT_EQ(program.sounds().size(), voor + 2) << "one cash register";
+        EXPECT_EQ(program.text(venster, "lblDisplay"), "7");
+    }
+}
+
 // A long result is drawn smaller, never cut: the child reads the whole
 // number, and the display's font keeps the size its rule gives it.
 TEST_F(RekenapparaatTest, TheWholeNumberStaysOnTheDisplay)

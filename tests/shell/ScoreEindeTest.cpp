@@ -3,6 +3,8 @@
 
 #include "shell/ScoreRow.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QSet>
 #include <gtest/gtest.h>
 
@@ -118,4 +120,27 @@ TEST_F(ScoreBoardShownTest, TypingIntoACellChangesNothingElse)
     EXPECT_FALSE(program.shown("frmEinde"));
     program.advance(10000);
     EXPECT_FALSE(program.ended());
+}
+
+// The child holds Enter to answer "Wil je de scores zien ?": the key went
+// down on the question, and its repeats reach the score board that came up.
+// Only a new press closes the board.
+TEST_F(ScoreTest, AnEnterHeldOnTheEndQuestionLeavesTheScoreBoardUp)
+{
+    program.advance(3000);
+    QWidget vraag; // stands in for the box's own window
+    program.boxes().whileOpen = [&](const harness::MessageRequest&) {
+        QKeyEvent neer(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+        QApplication::sendEvent(&vraag, &neer);
+    };
+    program.boxes().answer(Answer::Yes);
+    program.click("frmMenu", "imgSluiten");
+    ASSERT_TRUE(program.shown("frmScore"));
+    program.keyRepeat("frmScore", Qt::Key_Return, 10);
+    program.keyUp("frmScore", Qt::Key_Return);
+    program.advance(5000);
+    EXPECT_TRUE(program.shown("frmScore"));
+    EXPECT_FALSE(program.shown("frmEinde"));
+    program.pressKey("frmScore", Qt::Key_Return);
+    EXPECT_TRUE(program.shown("frmEinde"));
 }
