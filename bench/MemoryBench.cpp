@@ -223,6 +223,7 @@ int main(int argc, char** argv)
     if (qpa == nullptr || *qpa == '\0' || QByteArray(qpa) == "offscreen")
         qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" TALLIMORE_OFFSCREEN_SCREEN);
     // As the program's main() does it.
+    platform::allocateInOneHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimore"));
     const double scale = platform::applyFillingScale();
@@ -246,6 +247,7 @@ int main(int argc, char** argv)
     services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
     services.setMessageBoxes(std::make_unique<AnsweringBoxes>());
     services.setMediaPlayerFactory([] { return std::make_unique<platform::SdlMediaPlayer>(); });
+    platform::SdlMediaPlayer::whenTuneFreed(platform::handBackFreedMemory);
     platform::SdlMediaPlayer::prepare();
     services.setSound(std::make_unique<platform::SdlSoundPlayer>());
     app::registerWindows();
@@ -310,11 +312,9 @@ int main(int argc, char** argv)
     std::printf("the menu's start tune %s; tunes chosen %d, playing after their load %d%s\n",
                 startTune ? "played" : "did NOT play", tried, playing, silent ? "" : "; the music did not stop");
     std::printf("the allocator's memory in use with a tune loaded %.1f MB, after the music was switched off %.1f MB\n"
-                "  (%d arenas, %.1f MB of them held from the system with a tune, %.1f MB without)\n",
-                tuneHeap.inUseKiB / 1024.0, offHeap.inUseKiB / 1024.0, offHeap.arenas, tuneHeap.systemKiB / 1024.0,
-                offHeap.systemKiB / 1024.0);
-    std::printf("  at the menu: %d arenas, %.1f MB in use, %.1f MB held\n", menuHeap.arenas,
-                menuHeap.inUseKiB / 1024.0, menuHeap.systemKiB / 1024.0);
+                "  (in %d arenas; at the menu %.1f MB in %d)\n",
+                tuneHeap.inUseKiB / 1024.0, offHeap.inUseKiB / 1024.0, offHeap.arenas, menuHeap.inUseKiB / 1024.0,
+                menuHeap.arenas);
     std::printf("\n  %-60s %9s %9s\n", "", "program", "bare Qt");
     row("resident at the menu, its tune playing (bare: the bare window)", mb(menuKiB), mb(bareKiB), "MB");
     row("  after window 1 opened and closed", mb(windowKiB), mb(bareKiB), "MB");

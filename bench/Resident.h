@@ -37,7 +37,6 @@ inline long heapInUseKiB()
 struct Heap {
     int arenas = -1;
     long inUseKiB = -1;  // handed out, the large blocks mapped on their own included
-    long systemKiB = -1; // the arenas' pages taken from the system
 };
 
 inline Heap heap()
@@ -62,7 +61,6 @@ inline Heap heap()
         return re.match(totals).captured(1).toLongLong();
     };
     const long long system = total("system", "current");
-    h.systemKiB = long(system / 1024);
     h.inUseKiB = long((system - total("total", "fast") - total("total", "rest") + total("total", "mmap")) / 1024);
 #endif
     return h;
