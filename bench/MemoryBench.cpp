@@ -233,9 +233,9 @@ int main(int argc, char** argv)
     benchClock().start();
     Paints watching;
     paints = &watching;
-    std::printf("platform %s, screen %dx%d, scale %.2f\n", qPrintable(QGuiApplication::platformName()),
-                QGuiApplication::primaryScreen()->geometry().width(),
-                QGuiApplication::primaryScreen()->geometry().height(), scale);
+    const QSize logical = QGuiApplication::primaryScreen()->geometry().size();
+    std::printf("platform %s, screen %dx%d at scale %.2f\n", qPrintable(QGuiApplication::platformName()),
+                logical.width(), logical.height(), scale);
 
     const long bareKiB = bareResidentKiB();
     platform::handBackFreedMemory();
