@@ -7,8 +7,10 @@ namespace platform {
 // trims. glibc would give each new thread a heap of its own (an arena), of
 // which a trim returns only the free pages between blocks, never the free
 // top where a freed tune (a synth with the whole soundfont, some 14 MB)
-// lies; and every tune is loaded on a thread of its own. First thing in
-// main(), before any thread starts.
+// lies; and every tune is loaded on a thread of its own. The threads beside
+// the interface's allocate little (SDL's mixing thread a few dozen times a
+// second), so they seldom wait for one another. First thing in main(),
+// before any thread starts.
 void allocateInOneHeap();
 
 // Once the work in hand is done (at the event loop's next turn), lets go of
