@@ -3,6 +3,7 @@
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
 #include "platform/core/Dialogs.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/ProgramStyle.h"
 #include "platform/core/Scale.h"
 #include "platform/core/Services.h"
@@ -13,6 +14,7 @@
 
 int main(int argc, char** argv)
 {
+    platform::allocateInOneHeap();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tallimore"));
     // Before the first window: the design grows to fill the screen.
@@ -25,6 +27,7 @@ int main(int argc, char** argv)
 
     auto& services = platform::services();
     services.setMediaPlayerFactory([] { return std::make_unique<platform::SdlMediaPlayer>(); });
+    platform::SdlMediaPlayer::whenTuneFreed(platform::handBackFreedMemory);
     // While the start-up window shows, so that the menu's tune starts soon.
     platform::SdlMediaPlayer::prepare();
     services.setSound(std::make_unique<platform::SdlSoundPlayer>());

@@ -479,6 +479,7 @@ int main(int argc, char** argv)
     const bool openingsOnly = argc > 2 && QByteArray(argv[1]) == "opens";
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
     const int rounds = argc > 2 ? std::max(1, std::atoi(argv[2])) : 200;
+    platform::allocateInOneHeap(); // as the program's main() does
     QApplication application(argc, argv);
     platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -14,6 +14,7 @@
 #include "platform/audio/AudioWorker.h"
 #include "platform/audio/SdlMediaPlayer.h"
 #include "platform/audio/SdlSoundPlayer.h"
+#include "platform/core/FreedMemory.h"
 #include "platform/core/ProgramStyle.h"
 #include "platform/core/Services.h"
 #include "platform/core/Window.h"
@@ -254,6 +255,7 @@ Figures program(int idleSeconds)
     auto& services = platform::services();
     services.setProgramFolder(QStringLiteral(TALLIMORE_PROGRAM_DIR));
     services.setMediaPlayerFactory([] { return std::make_unique<platform::SdlMediaPlayer>(); });
+    platform::SdlMediaPlayer::whenTuneFreed(platform::handBackFreedMemory);
     services.setSound(std::make_unique<platform::SdlSoundPlayer>());
     platform::SdlMediaPlayer::prepare();
     app::registerWindows();
@@ -327,6 +329,7 @@ int main(int argc, char** argv)
     if (qpa == nullptr || *qpa == '\0')
         qputenv("QT_QPA_PLATFORM", "offscreen");
     const int idleSeconds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 10;
+    platform::allocateInOneHeap(); // as the program's main() does
     QApplication application(argc, argv);
     platform::useProgramStyle();
     QApplication::setQuitOnLastWindowClosed(false);

@@ -33,7 +33,15 @@ quint64 g_sounding = 0; // the request whose tune SDL_mixer has
 // The worker's own: the tune it loaded and its hold on the device.
 Mix_Music* g_music = nullptr;
 bool g_holdsDevice = false;
+bool g_freedTune = false; // since whenTuneFreed's callback last ran
 std::atomic<bool> g_halting{false};
+std::atomic<void (*)()> g_whenTuneFreed{nullptr};
+
+void freeMusic(Mix_Music* music)
+{
+    Mix_FreeMusic(music);
+    g_freedTune = true;
+}
 
 bool needsSoundFont(const QString& path)
 {
@@ -64,7 +72,7 @@ void dropTune()
     g_halting = true;
     Mix_HaltMusic();
     g_halting = false;
-    Mix_FreeMusic(g_music);
+    freeMusic(g_music);
     g_music = nullptr;
     std::lock_guard lock(g_mutex);
     g_sounding = 0;
@@ -92,13 +100,13 @@ bool startTune(const Request& wanted)
             g_sounding = wanted.number;
     }
     if (superseded) {
-        Mix_FreeMusic(music);
+        freeMusic(music);
         return true;
     }
     // Once through, from the start (no loops): the menu watches playState()
     // for the end and decides what follows.
     if (Mix_PlayMusic(music, 0) != 0) {
-        Mix_FreeMusic(music);
+        freeMusic(music);
         std::lock_guard lock(g_mutex);
         g_sounding = 0;
         return false;
@@ -127,8 +135,11 @@ void settle()
         std::lock_guard lock(g_mutex);
         g_over = wanted.number;
     }
-    if (g_music || !g_holdsDevice)
+    if (g_music) {
+        // The new tune took the old one's memory.
+        g_freedTune = false;
         return;
+    }
     {
         // A newer request follows with its own settle(), which may want
         // the device again at once.
@@ -136,8 +147,15 @@ void settle()
         if (g_request.number != wanted.number)
             return;
     }
-    AudioDevice::release();
-    g_holdsDevice = false;
+    if (g_holdsDevice) {
+        AudioDevice::release();
+        g_holdsDevice = false;
+    }
+    if (g_freedTune) {
+        g_freedTune = false;
+        if (auto freed = g_whenTuneFreed.load())
+            freed();
+    }
 }
 
 void ask(const SdlMediaPlayer* owner, const QByteArray& path)
@@ -203,6 +221,11 @@ void SdlMediaPlayer::prepare()
         while (font.read(block.data(), block.size()) > 0) {
         }
     });
+}
+
+void SdlMediaPlayer::whenTuneFreed(void (*freed)())
+{
+    g_whenTuneFreed = freed;
 }
 
 } // namespace platform

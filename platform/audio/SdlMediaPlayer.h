@@ -28,6 +28,11 @@ public:
     // the first tune's load finds it in memory and not on the disk.
     static void prepare();
 
+    // `freed` runs on the audio worker whenever a tune's memory (a synth with
+    // the whole soundfont) was freed and no tune took its place; nullptr for
+    // nothing. The program hands that memory back to the system.
+    static void whenTuneFreed(void (*freed)());
+
 private:
     QString m_fileName;
 };

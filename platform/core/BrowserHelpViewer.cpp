@@ -1,4 +1,5 @@
 #include "platform/core/BrowserHelpViewer.h"
+#include "platform/core/FreedMemory.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,7 +31,11 @@ void BrowserHelpViewer::showHelp(const QString& helpFile)
     if (!browser_) {
         browser_ = new QTextBrowser;
         browser_->setWindowFlags(Qt::Window | Qt::WindowStaysOnTopHint);
-        browser_->setAttribute(Qt::WA_DeleteOnClose, false);
+        // A closed help keeps nothing: its page holds some 20 MB (pictures,
+        // text, window), and building it again takes a child a few tens of
+        // milliseconds.
+        browser_->setAttribute(Qt::WA_DeleteOnClose);
+        QObject::connect(browser_, &QObject::destroyed, [] { handBackFreedMemory(); });
         // Only the file's own links: nothing outside is opened from here.
         browser_->setOpenExternalLinks(false);
         // Large type wants a wide page; the whole of it on the screen.

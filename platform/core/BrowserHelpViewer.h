@@ -1,7 +1,9 @@
 #pragma once
 // The help viewer of the desktop: one window of its own that shows the help
 // file above the program's windows, beside them, never in their way: the
-// program goes on while it is open, and opening help again reuses it.
+// program goes on while it is open, and help asked again meanwhile reuses
+// it. Once the child closes it, it is gone, page and all: the next opening
+// builds it again.
 #include "platform/core/Services.h"
 
 #include <QPointer>
@@ -20,7 +22,7 @@ public:
     // nothing and leaves the viewer as it was.
     void showHelp(const QString& helpFile) override;
 
-    // The viewer's window, nullptr until help was first shown.
+    // The viewer's window, nullptr while no help is shown.
     QTextBrowser* browser() const { return browser_; }
 
 private:

@@ -3,19 +3,26 @@
 
 #include <QCoreApplication>
 #include <QMetaObject>
+#include <atomic>
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
 
 namespace platform {
 
+void allocateInOneHeap()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
+
 void handBackFreedMemory()
 {
-    static bool asked = false;
+    static std::atomic<bool> asked{false};
     QCoreApplication* app = QCoreApplication::instance();
-    if (asked || app == nullptr)
+    if (app == nullptr || asked.exchange(true))
         return;
-    asked = true;
     QMetaObject::invokeMethod(
         app,
         [] {

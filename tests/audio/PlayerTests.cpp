@@ -22,6 +22,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <atomic>
 #include <chrono>
 #include <thread>
 #include <cmath>
@@ -525,6 +526,53 @@ TEST_F(AudioDiskDriver, OnlyARiffWaveIsReadAsASound)
     const RoomLeft room(1024ll * 1024 * 1024);
     for (const QByteArray& image : others)
         EXPECT_FALSE(platform::SdlSoundPlayer::waitFor(image).has_value()) << image.left(20).toStdString();
+}
+
+// The program hands a tune's memory back to the system once no tune has
+// taken its place: the player says when that is, on its worker.
+TEST_F(AudioDiskDriver, APlayerSaysWhenATunesMemoryIsFreeAndNoTuneTookItsPlace)
+{
+    if (platform::findSoundFont().isEmpty())
+        GTEST_SKIP() << "no General MIDI soundfont installed";
+    static std::atomic<int> freed{0};
+    freed = 0;
+    platform::SdlMediaPlayer::whenTuneFreed([] { ++freed; });
+    platform::SdlMediaPlayer player;
+    player.setFileName(writeTune(midi::tuneKesh()));
+    player.play();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(freed, 0) << "nothing freed yet";
+
+    // The music frame's O.K.: the new tune takes the old one's place.
+    midi::TuneSpec next = midi::tuneKesh();
+    next.fileName = "next.mid";
+    player.stop();
+    player.setFileName(writeTune(next));
+    player.play();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(freed, 0) << "a tune change keeps the memory for the new tune";
+
+    player.stop(); // the music icon
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(freed, 1) << "switched off";
+
+    // A tune that plays to its end.
+    const midi::TuneSpec tune = shortTune("short.mid");
+    player.setFileName(writeTune(tune));
+    player.play();
+    ASSERT_TRUE(settled());
+    MixWatcher watcher;
+    const qint64 wellPastTheEnd = qint64((midi::durationSeconds(tune) + 5) * kBytesPerSecond);
+    ASSERT_TRUE(watcher.waitUntil([&] { return player.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
+                                  kHangLimit));
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(freed, 2) << "played to its end";
+
+    // Stopping what is already silent frees nothing.
+    player.stop();
+    ASSERT_TRUE(settled());
+    EXPECT_EQ(freed, 2);
+    platform::SdlMediaPlayer::whenTuneFreed(nullptr);
 }
 
 TEST_F(AudioDiskDriver, PlayersShareOneDevice)

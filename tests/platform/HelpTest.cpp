@@ -4,8 +4,12 @@
 #include "platform/core/BrowserHelpViewer.h"
 #include "platform/core/Folders.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QFile>
+#include <QPointer>
 #include <QRegularExpression>
+#include <QWindow>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextBrowser>
@@ -21,6 +25,32 @@ struct HelpTest : ::testing::Test {
     BrowserHelpViewer viewer;
     QString helpFile = programFile("Data", "Tallimore.html");
 };
+
+// The pictures of the shown page that were decoded from it.
+int loadedPictures(QTextBrowser& shown)
+{
+    shown.grab(); // laid out and painted, pictures and all
+    QTextDocument* page = shown.document();
+    int loaded = 0;
+    // The blocks of the table cells are among the document's blocks.
+    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
+        for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
+            const QTextImageFormat format = frag.fragment().charFormat().toImageFormat();
+            if (!format.isValid())
+                continue;
+            const QVariant image = page->resource(QTextDocument::ImageResource, QUrl(format.name()));
+            loaded += image.isValid() && !image.isNull();
+        }
+    return loaded;
+}
+
+// The window manager's close button, as it reaches the native window.
+void closeButton(QTextBrowser& shown)
+{
+    ASSERT_NE(shown.windowHandle(), nullptr);
+    QCloseEvent e;
+    QApplication::sendEvent(shown.windowHandle(), &e);
+}
 
 } // namespace
 
@@ -91,19 +121,8 @@ TEST_F(HelpTest, TheHelpPageShowsTheProgramsOwnPicturesInLargeType)
     viewer.showHelp(helpFile);
     QTextBrowser* shown = viewer.browser();
     ASSERT_NE(shown, nullptr);
-    shown->grab(); // laid out and painted, pictures and all
+    EXPECT_GE(loadedPictures(*shown), 1 + 9 + 9 + 6) << "every picture decoded from the page itself";
     QTextDocument* page = shown->document();
-    int loaded = 0;
-    // The blocks of the table cells are among the document's blocks.
-    for (QTextBlock block = page->begin(); block.isValid(); block = block.next())
-        for (auto frag = block.begin(); !frag.atEnd(); ++frag) {
-            const QTextImageFormat format = frag.fragment().charFormat().toImageFormat();
-            if (!format.isValid())
-                continue;
-            const QVariant image = page->resource(QTextDocument::ImageResource, QUrl(format.name()));
-            loaded += image.isValid() && !image.isNull();
-        }
-    EXPECT_GE(loaded, 1 + 9 + 9 + 6) << "every picture decoded from the page itself";
 
     // Titles in large type as the browser draws them: a heading's own size
     // adjustment would shrink them again.
@@ -120,6 +139,30 @@ TEST_F(HelpTest, TheHelpPageShowsTheProgramsOwnPicturesInLargeType)
             }
         }
     EXPECT_EQ(titels, 2);
+}
+
+// A closed help keeps nothing of its page: its text, its decoded pictures and
+// its window go. The next opening shows the whole page again.
+TEST_F(HelpTest, ClosingTheHelpFreesItsPageAndTheNextOpeningShowsItWhole)
+{
+    program.advance(3000);
+    for (int opening = 1; opening <= 2; ++opening) {
+        viewer.showHelp(helpFile);
+        QPointer<QTextBrowser> shown = viewer.browser();
+        ASSERT_NE(shown, nullptr) << "opening " << opening;
+        EXPECT_TRUE(shown->isVisible()) << "opening " << opening;
+        EXPECT_EQ(shown->windowTitle(), "Hulp bij De Tallimore") << "opening " << opening;
+        EXPECT_TRUE(shown->toPlainText().contains("PIRAMIDE")) << "opening " << opening;
+        EXPECT_GE(loadedPictures(*shown), 1 + 9 + 9 + 6) << "opening " << opening;
+        QPointer<QTextDocument> page = shown->document();
+
+        closeButton(*shown);
+        program.advance(0);
+        EXPECT_TRUE(shown.isNull()) << "the help's window is kept after it closed";
+        EXPECT_TRUE(page.isNull()) << "the help's page is kept after it closed";
+        EXPECT_EQ(viewer.browser(), nullptr);
+        EXPECT_TRUE(program.shown("frmMenu"));
+    }
 }
 
 TEST(HelpDefault, TheProgramShowsHelpInTheDesktopViewer)
