@@ -1,5 +1,5 @@
 // A child at the keyboard and the mouse who does anything at all: clicks on
-// whatever shows and on empty spots, double-clicks, types, drags, hovers,
+// whatever shows and on empty spots, double- and triple-clicks, types, drags, hovers,
 // presses Alt+F4, waits, answers every message box. After every step the
 // program must still look right to that child.
 //
@@ -12,6 +12,7 @@
 #include "platform/core/Timer.h"
 #include "platform/core/Twips.h"
 
+#include <QLineEdit>
 #include <QWidget>
 #include <cstdio>
 #include <algorithm>
@@ -196,6 +197,7 @@ private:
         programma_->chance().seed(kans_());
         programma_->boxes().whileOpen = [this](const harness::MessageRequest& r) { onderBericht(r); };
         procenten_.clear();
+        selecties_.clear();
         langste_.clear();
     }
 
@@ -283,12 +285,15 @@ private:
                 voorStap_[v->name()] = beantwoord(*v);
         aftellenGelopen_ = aftellenLoopt();
         raaktAntwoord_ = false;
+        eindvraagMag_ = false;
+        selectieMag_ = false;
+        berichtenVoor_ = programma_->boxes().shown().size();
 
         const int soort = getal(0, 99);
         if (soort < 30 || (soort < 34 && kans(0.5))) {
-            klik(w, een(bedieningen(w)), soort >= 30);
+            klik(w, een(bedieningen(w)), soort < 30 ? 1 : kans(0.7) ? 2 : 3);
         } else if (soort < 38) {
-            klik(w, nullptr, kans(0.3));
+            klik(w, nullptr, kans(0.7) ? 1 : kans(0.7) ? 2 : 3);
         } else if (soort < 54) {
             toets(w);
         } else if (soort < 58) {
@@ -313,20 +318,22 @@ private:
             geschiedenis_.removeFirst();
     }
 
-    void klik(Window& w, QWidget* op, bool dubbel)
+    void klik(Window& w, QWidget* op, int keer)
     {
         const QPoint p = ergensIn(w, op);
         QWidget* boven = w.childAt(p);
         const QWidget& geraakt = boven ? *boven : static_cast<QWidget&>(w);
         raaktAntwoord_ = !antwoordtNiet(geraakt);
+        // Only the menu's door asks the end question.
+        eindvraagMag_ = w.name() == "frmMenu" && geraakt.objectName() == "imgSluiten";
+        // A double click chooses a word in a box, a triple click all of it.
+        selectieMag_ = keer > 1 && qobject_cast<const QLineEdit*>(&geraakt) != nullptr;
+        static const char* const soorten[] = {"", "click", "double click", "triple click"};
         actie_ = QStringLiteral("%1: %2 on %3 at %4,%5")
-                     .arg(w.name(), dubbel ? "double click" : "click", beschrijf(geraakt))
+                     .arg(w.name(), soorten[keer], beschrijf(geraakt))
                      .arg(p.x())
                      .arg(p.y());
-        if (dubbel)
-            programma_->doubleClickWindow(w.name(), inTwips(p));
-        else
-            programma_->clickWindow(w.name(), inTwips(p));
+        programma_->multiClickWindow(w.name(), inTwips(p), keer);
     }
 
     void toets(Window& w)
@@ -345,6 +352,9 @@ private:
             programma_->typeFocused(w.name(), tekst);
         } else {
             const int k = een(toetsen);
+            // Tabbing into a box selects its text, as does an arrow key that
+            // moves on from a button as Tab does.
+            selectieMag_ = k == Qt::Key_Tab || (k >= Qt::Key_Left && k <= Qt::Key_Down);
             actie_ = QStringLiteral("%1: key %2 into %3").arg(w.name()).arg(k, 0, 16).arg(focus);
             programma_->pressKey(w.name(), k);
         }
@@ -361,7 +371,7 @@ private:
                 doelen.push_back(l);
         }
         if (bronnen.empty() || doelen.empty()) {
-            klik(w, nullptr, false);
+            klik(w, nullptr, 1);
             return;
         }
         raaktAntwoord_ = true;
@@ -402,16 +412,21 @@ private:
             }
         }
         if (er.empty())
-            klik(w, nullptr, false);
+            klik(w, nullptr, 1);
         else
-            klik(w, een(nieuw.empty() ? er : nieuw), false);
+            klik(w, een(nieuw.empty() ? er : nieuw), 1);
     }
 
     // --- what the child could see go wrong ---------------------------------------
     void controleer()
     {
+        const auto& berichten = programma_->boxes().shown();
+        for (size_t i = std::min(berichtenVoor_, berichten.size()); i < berichten.size(); ++i)
+            EXPECT_TRUE(eindvraagMag_ || berichten[i].text != "Wil je de scores zien ?")
+                << "the end question came up without a click on the menu's door: " << actie_.toStdString();
         if (programma_->ended())
             return;
+        selectiesNagaan();
         const std::vector<Window*> voor = voorop();
         EXPECT_EQ(voor.size(), 1u) << "windows on screen: " << [&] {
             QStringList n;
@@ -458,6 +473,27 @@ private:
         }
     }
 
+    // A text the child sees selected was selected by the child: by Tab, or a
+    // double or triple click in that box.
+    void selectiesNagaan()
+    {
+        std::map<const QLineEdit*, QString> nu;
+        for (Window* w : platform::Windows::all()) {
+            for (QLineEdit* vak : w->findChildren<QLineEdit*>()) {
+                const QString gekozen = vak->selectedText();
+                if (gekozen.isEmpty())
+                    continue;
+                nu[vak] = gekozen;
+                const auto vorig = selecties_.find(vak);
+                const bool nieuw = vorig == selecties_.end() || vorig->second != gekozen;
+                EXPECT_TRUE(!nieuw || selectieMag_ || !vak->isVisible())
+                    << beschrijf(*vak).toStdString() << " on " << w->name().toStdString() << " shows \""
+                    << gekozen.toStdString() << "\" selected after " << actie_.toStdString();
+            }
+        }
+        selecties_ = std::move(nu);
+    }
+
     std::mt19937_64 kans_;
     std::unique_ptr<Program> programma_;
     std::map<QString, long long> voorStap_;
@@ -468,6 +504,10 @@ private:
     QString actie_;
     const bool spoor_ = qEnvironmentVariableIntValue("RANDOM_CHILD_TRACE") != 0;
     bool raaktAntwoord_ = false;
+    bool eindvraagMag_ = false;
+    bool selectieMag_ = false;
+    size_t berichtenVoor_ = 0;
+    std::map<const QLineEdit*, QString> selecties_;
     bool aftellenGelopen_ = false;
     int berichtDiepte_ = 0;
 };
