@@ -326,8 +326,9 @@ private:
         raaktAntwoord_ = !antwoordtNiet(geraakt);
         // Only the menu's door asks the end question.
         eindvraagMag_ = w.name() == "frmMenu" && geraakt.objectName() == "imgSluiten";
-        // A double click chooses a word in a box, a triple click all of it.
-        selectieMag_ = keer > 1 && qobject_cast<const QLineEdit*>(&geraakt) != nullptr;
+        // A double click chooses a word in a box, a triple click all of it
+        // (Qt counts a click soon after a double click as the third).
+        selectieMag_ = qobject_cast<const QLineEdit*>(&geraakt) != nullptr;
         static const char* const soorten[] = {"", "click", "double click", "triple click"};
         actie_ = QStringLiteral("%1: %2 on %3 at %4,%5")
                      .arg(w.name(), soorten[keer], beschrijf(geraakt))
