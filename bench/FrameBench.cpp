@@ -19,6 +19,7 @@
 // The windows are opened and closed as the program does it, through the
 // fruits and the close icons, and the event loop's deferred deletes are
 // delivered where the program's loop would deliver them: after the handler.
+#include "bench/BenchClock.h"
 #include "animgif/AnimGif.h"
 #include "animgif/FrameReader.h"
 #include "app/Program.h"
@@ -54,23 +55,9 @@
 
 namespace {
 
-using Clock = QElapsedTimer;
-
-Clock& benchClock()
-{
-    static Clock c;
-    return c;
-}
-double nowMs() { return benchClock().nsecsElapsed() / 1e6; }
-
-// Boxes are answered at once: the bench has no child to click them.
-class AnsweringBoxes final : public platform::MessageBoxes {
-public:
-    platform::Answer show(const platform::MessageRequest& r) override
-    {
-        return r.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::OK;
-    }
-};
+using bench::AnsweringBoxes;
+using bench::benchClock;
+using bench::nowMs;
 
 // When each top-level window of ours was last painted, shown and hidden.
 class Screen final : public QObject {

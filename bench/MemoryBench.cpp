@@ -10,6 +10,7 @@
 //   QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1280x1024x24" build/bench/tallimore_memory_bench
 // The music goes to the system's sound device; on a machine without one,
 // SDL_AUDIODRIVER=dummy stands in for it (the tunes are still synthesised).
+#include "bench/BenchClock.h"
 #include "app/Program.h"
 #include "bench/Resident.h"
 #include "platform/audio/AudioWorker.h"
@@ -43,20 +44,9 @@
 
 namespace {
 
-QElapsedTimer& benchClock()
-{
-    static QElapsedTimer c;
-    return c;
-}
-double nowMs() { return benchClock().nsecsElapsed() / 1e6; }
-
-class AnsweringBoxes final : public platform::MessageBoxes {
-public:
-    platform::Answer show(const platform::MessageRequest& r) override
-    {
-        return r.buttons == platform::Buttons::YesNo ? platform::Answer::No : platform::Answer::OK;
-    }
-};
+using bench::AnsweringBoxes;
+using bench::benchClock;
+using bench::nowMs;
 
 // The moment each widget was last painted.
 class Paints final : public QObject {

@@ -308,6 +308,21 @@ protected:
         return path;
     }
 
+    // A short tune played until it has ended (or well past its end): true
+    // when the player then says it has stopped.
+    bool playsShortTuneToItsEnd(platform::SdlMediaPlayer& player)
+    {
+        const midi::TuneSpec tune = shortTune("short.mid");
+        player.setFileName(writeTune(tune));
+        player.play();
+        if (!settled())
+            return false;
+        MixWatcher watcher;
+        const qint64 wellPastTheEnd = qint64((midi::durationSeconds(tune) + 5) * kBytesPerSecond);
+        watcher.waitUntil([&] { return player.playState() == 0 || watcher.bytes() > wellPastTheEnd; }, kHangLimit);
+        return player.playState() == 0;
+    }
+
     QTemporaryDir m_dir;
     QString m_output;
 };
@@ -375,16 +390,8 @@ TEST_F(AudioDiskDriver, MediaPlayerLeavesTheDeviceClosedOnceTheTuneHasEnded)
 {
     if (platform::findSoundFont().isEmpty())
         GTEST_SKIP() << "no General MIDI soundfont installed";
-    const midi::TuneSpec tune = shortTune("short.mid");
     platform::SdlMediaPlayer player;
-    player.setFileName(writeTune(tune));
-    player.play();
-    ASSERT_TRUE(settled());
-    MixWatcher watcher;
-    const qint64 wellPastTheEnd = qint64((midi::durationSeconds(tune) + 5) * kBytesPerSecond);
-    ASSERT_TRUE(watcher.waitUntil([&] { return player.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
-                                  kHangLimit));
-    ASSERT_EQ(player.playState(), 0);
+    ASSERT_TRUE(playsShortTuneToItsEnd(player));
     // Nothing sounds, so nothing may keep waking up: no device, no SDL audio
     // thread, no worker.
     ASSERT_TRUE(settled());
@@ -557,14 +564,7 @@ TEST_F(AudioDiskDriver, APlayerSaysWhenATunesMemoryIsFreeAndNoTuneTookItsPlace)
     EXPECT_EQ(freed, 1) << "switched off";
 
     // A tune that plays to its end.
-    const midi::TuneSpec tune = shortTune("short.mid");
-    player.setFileName(writeTune(tune));
-    player.play();
-    ASSERT_TRUE(settled());
-    MixWatcher watcher;
-    const qint64 wellPastTheEnd = qint64((midi::durationSeconds(tune) + 5) * kBytesPerSecond);
-    ASSERT_TRUE(watcher.waitUntil([&] { return player.playState() == 0 || watcher.bytes() > wellPastTheEnd; },
-                                  kHangLimit));
+    ASSERT_TRUE(playsShortTuneToItsEnd(player));
     ASSERT_TRUE(settled());
     EXPECT_EQ(freed, 2) << "played to its end";
 
