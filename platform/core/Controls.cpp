@@ -209,11 +209,10 @@ QStyle& indicatorStyle()
 // style's grey, not the window's back colour.
 QColor standardButtonFace() { return QApplication::style()->standardPalette().color(QPalette::Button); }
 
-} // namespace
-
-namespace {
+// Focus hand-overs under way (FocusHandOver).
 int handOvers = 0;
-}
+
+} // namespace
 
 FocusHandOver::FocusHandOver(bool handingOver) : counted_(handingOver) { handOvers += counted_; }
 

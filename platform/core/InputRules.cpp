@@ -21,9 +21,9 @@ bool isEnter(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter; }
 
 // The window a key goes down in: the page of the control, or the native
 // window (a message box) where the control is not on a page.
-const QObject* homeOf(const QWidget& w)
+QObject* homeOf(const QWidget& w)
 {
-    if (const Window* page = windowOf(w))
+    if (Window* page = windowOf(w))
         return page;
     return w.window();
 }
@@ -115,7 +115,7 @@ private:
             // same press then goes on to its frames and its window.
             const bool passedOn = down != held_.end() && down->second.control && target.isAncestorOf(down->second.control);
             if (e.type() == QEvent::KeyPress && !passedOn)
-                held_[key] = Held{&target, const_cast<QObject*>(homeOf(target))};
+                held_[key] = Held{&target, homeOf(target)};
             else if (e.type() == QEvent::KeyRelease)
                 held_.erase(key);
             return false;

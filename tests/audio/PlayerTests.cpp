@@ -550,10 +550,11 @@ TEST_F(AudioDiskDriver, APlayerSaysWhenATunesMemoryIsFreeAndNoTuneTookItsPlace)
     ASSERT_TRUE(settled());
     EXPECT_EQ(freed, 0) << "nothing freed yet";
 
-    // The music frame's O.K.: the new tune takes the old one's place.
+    // A new tune asked while one plays takes the old one's place. (A stop
+    // before it is a request of its own, which the worker may carry out
+    // before the new tune is asked for.)
     midi::TuneSpec next = midi::tuneKesh();
     next.fileName = "next.mid";
-    player.stop();
     player.setFileName(writeTune(next));
     player.play();
     ASSERT_TRUE(settled());

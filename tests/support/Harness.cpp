@@ -103,8 +103,8 @@ QPoint toPixels(QPoint twips) { return QPoint(platform::toPixels(twips.x()), pla
 // Where the mouse is on the screen, and the time stamp of its last event:
 // for the whole run of tests, as the application keeps them, so that no
 // test's first click is taken for the second press of the last test's.
-QPointF pointer_;
-quint64 hand_ = 1'000'000;
+QPointF mousePointer;
+quint64 mouseStamp = 1'000'000;
 
 QString keyText(int key)
 {
@@ -354,8 +354,8 @@ void Program::mouse(const Spot& spot, QEvent::Type type, Qt::MouseButton button,
 {
     if (!spot.onScreen())
         return;
-    pointer_ = spot.native->mapToGlobal(spot.at);
-    qt_handleMouseEvent(spot.native, spot.at, pointer_, buttons, button, type, Qt::NoModifier, int(hand_));
+    mousePointer = spot.native->mapToGlobal(spot.at);
+    qt_handleMouseEvent(spot.native, spot.at, mousePointer, buttons, button, type, Qt::NoModifier, int(mouseStamp));
 }
 
 std::optional<QPoint> Program::centreOf(const QString& windowName, const QString& name, int index, bool mayBeCovered) const
@@ -390,11 +390,11 @@ void Program::clicks(const QString& windowName, QPoint inWindow, int presses)
     // The hand comes to the spot and stays there; what lies there may
     // change between the presses. A new gesture comes well after the last one.
     const Spot spot = spotOf(*w, inWindow);
-    hand_ += 10'000;
+    mouseStamp += 10'000;
     moveTo(windowName, inWindow);
     for (int i = 0; i < presses && spot.onScreen() && !ended_; ++i) {
         if (i > 0)
-            hand_ += 120; // a quick hand: well within a double click
+            mouseStamp += 120; // a quick hand: well within a double click
         mouse(spot, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         mouse(spot, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
         settle();
@@ -452,11 +452,11 @@ void Program::moveTo(const QString& windowName, QPoint inWindow)
         Spot spot = spotOf(*w, inWindow);
         // A pointer that is there already moves nothing: the hand comes
         // from beside the spot.
-        if (spot.native && spot.native->mapToGlobal(spot.at) == pointer_) {
-            hand_ += 1;
+        if (spot.native && spot.native->mapToGlobal(spot.at) == mousePointer) {
+            mouseStamp += 1;
             mouse(Spot{spot.native, spot.at + QPointF(1, 0)}, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
         }
-        hand_ += 1;
+        mouseStamp += 1;
         mouse(spot, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     }
     settle();
@@ -586,11 +586,11 @@ void Program::drop(const QString& window, const QString& source, int sourceIndex
         return;
     platform::Window& w = *this->window(window);
     const Spot onSource = spotOf(w, *pressAt), over = spotOf(w, *overAt);
-    hand_ += 10'000;
+    mouseStamp += 10'000;
     mouse(onSource, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    hand_ += 50;
+    mouseStamp += 50;
     mouse(over, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    hand_ += 50;
+    mouseStamp += 50;
     mouse(over, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     settle();
 }
