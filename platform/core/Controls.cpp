@@ -882,7 +882,15 @@ Button& Button::face(QColor colour)
 Button& Button::dragsItself()
 {
     drags_ = true;
+    setFocusPolicy(Qt::TabFocus);
     return *this;
+}
+
+void Button::focusInEvent(QFocusEvent* e)
+{
+    const bool tabbed = e->reason() == Qt::TabFocusReason || e->reason() == Qt::BacktabFocusReason;
+    focusHandedOn_ = tabbed && FocusHandOver::active();
+    QPushButton::focusInEvent(e);
 }
 
 void Button::keyPressEvent(QKeyEvent* e)

@@ -283,7 +283,8 @@ public:
     Button& face(QColor colour);
     // Dragged, not clicked: a press starts a drag at once, an outline of the
     // button follows the mouse, and the release drops the button on the
-    // control under the pointer when that is a label that takes drops.
+    // control under the pointer when that is a label that takes drops. The
+    // press leaves the focus where it was: Enter is not for this button.
     // The drag lives in the program's own event loop, between the press and
     // the release: no loop of its own runs under a handler.
     Button& dragsItself();
@@ -291,10 +292,16 @@ public:
 
     Handler onClick;
 
+    // Holds the focus only because its window handed it on from a control
+    // that was hidden or disabled: the child did not choose it, so Enter
+    // goes to the window's default button, not to it.
+    bool focusHandedOn() const { return focusHandedOn_; }
+
     void fontChanged() { wrapCaption(); }
     ~Button() override;
 
 protected:
+    void focusInEvent(QFocusEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
     void mousePressEvent(QMouseEvent* e) override;
     void mouseMoveEvent(QMouseEvent* e) override;
@@ -307,6 +314,7 @@ private:
     void wrapCaption();
     QString caption_;
     bool drags_ = false;
+    bool focusHandedOn_ = false;
 };
 
 // The outline that follows the mouse while a button is dragged, else nullptr.

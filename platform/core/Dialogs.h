@@ -16,6 +16,8 @@ bool installDutchTexts();
 // The box for a request, ready to be opened: readable type for a child and
 // the program's icon in its title bar.
 std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& request);
+// Shows the box for a request and waits for the child's answer.
+Answer askMessageBox(const MessageRequest& request);
 
 // Smallest type of a message box, in points, as at factor 1: the program's
 // scale draws a box larger as it draws the windows, on top of this.

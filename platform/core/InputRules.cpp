@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <map>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -106,34 +107,80 @@ private:
 
     // --- the keyboard ----------------------------------------------------
 
+    // A held key presses once, however the window system reports its
+    // repeats: marked as repeats, or (as X does when the two reach the
+    // program apart) as a plain release and a plain press that carry one
+    // time stamp. Its repeats type on only in the text box where it went
+    // down, never for Enter.
     bool dropKey(QWidget& target, QKeyEvent& e)
     {
+        // The first receiver is the control that has the focus (or the
+        // native window); the same event then goes on to its frames and its
+        // window, or from the native window to its page.
+        if (passing_.event == &e && passing_.type == e.type() && passing_.key == e.key()
+            && passing_.stamp == e.timestamp() && passing_.to
+            && (target.isAncestorOf(passing_.to) || passing_.to->isAncestorOf(&target))) {
+            passing_.to = &target;
+            return claim(e, passing_.drop);
+        }
+        const bool drop = decide(target, e);
+        passing_ = Passing{&e, e.type(), e.key(), e.timestamp(), &target, drop};
+        return claim(e, drop);
+    }
+
+    bool decide(QWidget& target, const QKeyEvent& e)
+    {
         const int key = e.key();
-        const auto down = held_.find(key);
-        if (!e.isAutoRepeat()) {
-            // The first receiver is the control that has the focus; the
-            // same press then goes on to its frames and its window.
-            const bool passedOn = down != held_.end() && down->second.control && target.isAncestorOf(down->second.control);
-            if (e.type() == QEvent::KeyPress && !passedOn)
+        Held* held = nullptr;
+        if (const auto it = held_.find(key); it != held_.end())
+            held = &it->second;
+        // A plain press on the stamp of the release before it is a repeat.
+        const bool pairedRepeat = !e.isAutoRepeat() && held != nullptr && e.timestamp() != 0
+                                  && held->releasedAt == e.timestamp() && e.type() != QEvent::KeyRelease;
+        if (!e.isAutoRepeat() && !pairedRepeat) {
+            if (e.type() == QEvent::KeyPress)
                 held_[key] = Held{&target, homeOf(target)};
-            else if (e.type() == QEvent::KeyRelease)
-                held_.erase(key);
+            else if (e.type() == QEvent::KeyRelease && held != nullptr) {
+                held->releasedAt = e.timestamp();
+                // The release of a paired repeat that was claimed.
+                return std::exchange(held->repeatClaimed, false);
+            }
             return false;
         }
-        const bool typesOn = down != held_.end() && down->second.home && down->second.home == homeOf(target)
-                             && isTextBox(target) && !isEnter(key);
-        if (typesOn)
-            return false;
+        const bool typesOn = held != nullptr && held->home && held->home == homeOf(target) && isTextBox(target)
+                             && !isEnter(key);
+        // Reported as a plain press, its release comes plain too.
+        if (pairedRepeat && e.type() == QEvent::KeyPress)
+            held->repeatClaimed = !typesOn;
+        return !typesOn;
+    }
+
+    static bool claim(QKeyEvent& e, bool drop)
+    {
         // Claimed, so that no shortcut fires either.
-        e.accept();
-        return true;
+        if (drop)
+            e.accept();
+        return drop;
     }
 
     struct Held {
         QPointer<QWidget> control; // where it went down
         QPointer<QObject> home;    // the window that control is on
+        quint64 releasedAt = 0;    // the stamp of its last plain release
+        bool repeatClaimed = false; // its last paired repeat was claimed
     };
     std::map<int, Held> held_;
+
+    // The key event on its way through its receivers.
+    struct Passing {
+        const QKeyEvent* event = nullptr;
+        QEvent::Type type = QEvent::None;
+        int key = 0;
+        quint64 stamp = 0;
+        QPointer<QWidget> to; // its receiver so far
+        bool drop = false;
+    };
+    Passing passing_;
 };
 
 } // namespace

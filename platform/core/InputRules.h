@@ -10,9 +10,11 @@
 // exercise window's door, the next series button) is dropped, with its
 // release.
 //
-// A held key types again in the text box where it went down, and nowhere
-// else: its repeats press no button, choose nothing in a message box, and a
-// window or box that came up during the hold takes nothing from it.
+// A held key presses once, whether the window system marks its repeats or
+// reports each as a plain release and press with one time stamp. It types
+// again in the text box where it went down, and nowhere else: its repeats
+// press no button, choose nothing in a message box, and a window or box
+// that came up during the hold takes nothing from it.
 //
 // Installed once for the whole application; every window installs it.
 

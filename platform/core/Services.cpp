@@ -38,17 +38,7 @@ public:
 
 class DialogMessageBoxes final : public MessageBoxes {
 public:
-    Answer show(const MessageRequest& r) override
-    {
-        const auto box = makeMessageBox(r);
-        if (r.buttons == Buttons::YesNo) {
-            OnlyItsButtons filter;
-            box->installEventFilter(&filter);
-            return box->exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
-        }
-        box->exec();
-        return Answer::OK;
-    }
+    Answer show(const MessageRequest& r) override { return askMessageBox(r); }
 };
 
 class SilentSound final : public SoundPlayer {
@@ -193,6 +183,18 @@ std::unique_ptr<QMessageBox> makeMessageBox(const MessageRequest& r)
     return box;
 }
 
+Answer askMessageBox(const MessageRequest& r)
+{
+    const auto box = makeMessageBox(r);
+    if (r.buttons == Buttons::YesNo) {
+        OnlyItsButtons filter;
+        box->installEventFilter(&filter);
+        return box->exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+    }
+    box->exec();
+    return Answer::OK;
+}
+
 Services& services()
 {
     static Services instance;
@@ -205,7 +207,5 @@ Answer msgBox(const QString& text, Buttons buttons, Icon icon, const QString& ti
     Windows::ModalScope modal;
     return services().messageBoxes().show(request);
 }
-
-
 
 } // namespace platform

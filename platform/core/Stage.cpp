@@ -1,9 +1,11 @@
 #include "platform/core/Stage.h"
 #include "platform/core/Window.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPointer>
 #include <QScreen>
 #include <QWindow>
@@ -15,6 +17,16 @@ namespace platform {
 namespace {
 
 QList<Window*> pages(const QWidget& host) { return host.findChildren<Window*>(Qt::FindDirectChildrenOnly); }
+
+// The page shown on top (children are listed bottom first).
+Window* topPage(const QWidget& host)
+{
+    const QList<Window*> all = pages(host);
+    for (auto it = all.rbegin(); it != all.rend(); ++it)
+        if (!(*it)->isHidden())
+            return *it;
+    return nullptr;
+}
 
 class Host final : public QWidget {
 public:
@@ -28,6 +40,12 @@ public:
     }
 
 protected:
+    // The window system hands a key to the native window itself when no
+    // control of a page holds the focus: it is the key of the page on show,
+    // as it would be of a window of its own (Enter presses its default button).
+    void keyPressEvent(QKeyEvent* e) override { passToPage(*e); }
+    void keyReleaseEvent(QKeyEvent* e) override { passToPage(*e); }
+
     void closeEvent(QCloseEvent* e) override
     {
         // Windows are left only through their own icons and buttons (Alt+F4 too).
@@ -41,6 +59,23 @@ protected:
         for (Window* page : pages(*this))
             page->setGeometry(rect());
     }
+
+private:
+    void passToPage(QKeyEvent& e)
+    {
+        Window* page = topPage(*this);
+        // A key of a control comes here when the control and its page leave
+        // it, and so does a key passed on: it ends with us.
+        const QWidget* focus = QApplication::focusWidget();
+        if (page == nullptr || passing_ || (focus != nullptr && isAncestorOf(focus))) {
+            e.ignore();
+            return;
+        }
+        passing_ = true;
+        QCoreApplication::sendEvent(page, &e);
+        passing_ = false;
+    }
+    bool passing_ = false;
 };
 
 QPointer<Host>& theHost()

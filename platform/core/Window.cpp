@@ -199,8 +199,10 @@ bool usable(const QWidget& button) { return button.isEnabled() && button.isVisib
 
 bool Window::handleEnter(QWidget& focus)
 {
-    // A focused button takes Enter itself.
-    if (auto* button = qobject_cast<QPushButton*>(&focus); button && usable(*button)) {
+    // A focused button takes Enter itself, unless the focus only came to it.
+    auto* button = qobject_cast<QPushButton*>(&focus);
+    const auto* ours = dynamic_cast<const Button*>(&focus);
+    if (button && usable(*button) && !(ours && ours->focusHandedOn())) {
         button->click();
         return true;
     }

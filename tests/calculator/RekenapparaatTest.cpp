@@ -173,8 +173,12 @@ TEST_F(RekenapparaatTest, KeysWorkOutTheSumAndPlayTheirSounds)
     EXPECT_EQ(program.font(reken2, "lblDisplay").pointSizeF(), 18);
     EXPECT_TRUE(program.font(reken2, "lblDisplay").bold());
 
-    // Enter is "Wissen".
-    program.key(reken2, "lblDisplay", Qt::Key_Return);
+    // Enter is "Wissen" while no key the child pressed has the focus: a
+    // digit key keeps it, an operation key hands it on as it goes off.
+    program.pressKey(reken2, Qt::Key_Return);
+    EXPECT_EQ(program.text(reken2, "lblDisplay"), "123456789011");
+    druk(reken2, "x");
+    program.pressKey(reken2, Qt::Key_Return);
     EXPECT_EQ(program.text(reken2, "lblDisplay"), "0");
     EXPECT_EQ(program.text(reken2, "lblOperator"), "");
 
@@ -187,28 +191,32 @@ TEST_F(RekenapparaatTest, KeysWorkOutTheSumAndPlayTheirSounds)
     EXPECT_EQ(program.sounds()[1], whoosh);
 }
 
-// A held Enter presses the key once and sounds once: its repeats would
-// each wait for their sound and leave the calculator deaf for seconds.
+// A held Enter presses the key once and sounds once, however the window
+// system reports its repeats: each would wait for its sound and leave the
+// calculator deaf for seconds.
 TEST_F(RekenapparaatTest, AHeldEnterPressesOnceAndSoundsOnce)
 {
     opener("frmTallimore1");
     calculator::RekenapparaatOpenen();
     opener("frmTallimore8");
     calculator::Rekenapparaat2Openen("frmTallimore8");
-    for (const QString& venster : {reken2, reken1}) {
-        SCOPED_TRACE(venster.toStdString());
-        Windows::open(venster);
-        const size_t voor = program.sounds().size();
-        druk(venster, "3 +");
-        platform::setFocus(program.control(venster, "cmdWissen"));
-        program.holdKey(venster, Qt::Key_Return, 8);
-        EXPECT_EQ(program.sounds().size(), voor + 1) << "one whoosh";
-        EXPECT_EQ(program.text(venster, "lblDisplay"), "0");
-        druk(venster, "2 + 5");
-        platform::setFocus(program.control(venster, "cmdUitkomst"));
-        program.holdKey(venster, Qt::Key_Return, 8);
-        EXPECT_EQ(program.sounds().size(), voor + 2) << "one cash register";
-        EXPECT_EQ(program.text(venster, "lblDisplay"), "7");
+    for (const auto herhaling : {harness::Program::Repeats::Flagged, harness::Program::Repeats::Unflagged}) {
+        for (const QString& venster : {reken2, reken1}) {
+            SCOPED_TRACE(testing::Message() << venster.toStdString() << (herhaling == harness::Program::Repeats::Flagged ? " flagged" : " paired"));
+            Windows::open(venster);
+            const size_t voor = program.sounds().size();
+            // On "Wissen" itself, clicked first.
+            druk(venster, "3 + W");
+            program.holdKey(venster, Qt::Key_Return, 8, herhaling);
+            EXPECT_EQ(program.sounds().size(), voor + 2) << "a whoosh for the click, one for Enter";
+            EXPECT_EQ(program.text(venster, "lblDisplay"), "0");
+            // On the default button, once "=" has gone off and handed its focus on.
+            druk(venster, "2 + 5 =");
+            EXPECT_EQ(program.text(venster, "lblDisplay"), "7");
+            program.holdKey(venster, Qt::Key_Return, 8, herhaling);
+            EXPECT_EQ(program.sounds().size(), voor + 4) << "a cash register, and one whoosh";
+            EXPECT_EQ(program.text(venster, "lblDisplay"), "0");
+        }
     }
 }
 

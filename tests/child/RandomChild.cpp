@@ -399,7 +399,8 @@ private:
             uitgangen.push_back({"imgInfo", nietGezien("frmGebruik")});
             uitgangen.push_back({"imgSluiten", allesGezien && nietGezien("frmEinde")});
         } else {
-            const bool rekenen = nietGezien("frmRekenapparaat") || nietGezien("frmRekenapparaat2");
+            // Window 1 opens the first calculator, the others the second.
+            const bool rekenen = nietGezien(w.name() == "frmTallimore1" ? "frmRekenapparaat" : "frmRekenapparaat2");
             uitgangen = {{"imgRekenen", rekenen}, {"imgSluiten", !rekenen}, {"cmdSluiten", true},
                          {"cmdSluit", true}, {"imgInstellen", false}, {"imgHelp", false}};
         }

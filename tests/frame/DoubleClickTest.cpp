@@ -5,51 +5,12 @@
 // ends where one click ends, with no message box that one click does not give.
 #include "tests/frame/Oefenvenster.h"
 
-#include "platform/core/Controls.h"
-#include "platform/core/Timer.h"
-
-#include <QAbstractButton>
 #include <functional>
 #include <ostream>
 
 using namespace oefenvenster;
 
 namespace {
-
-// One run of the program from its start, as a fixture of its own.
-struct Rit : Venster {
-    void TestBody() override {}
-};
-
-// Everything a child could see or hear change: windows, controls, timers,
-// boxes, music, help, sounds, the end.
-QStringList toestand(harness::Program& p)
-{
-    QStringList s;
-    s << (p.ended() ? "ended" : "running");
-    for (platform::Window* w : platform::Windows::all()) {
-        s << w->name() + (w->isVisible() ? " shown" : " hidden");
-        for (QWidget* c : w->findChildren<QWidget*>()) {
-            if (c->objectName().isEmpty())
-                continue;
-            QString r = QStringLiteral("  %1(%2) %3%4").arg(c->objectName()).arg(platform::controlIndex(*c))
-                            .arg(c->isVisibleTo(w) ? "v" : "-", c->isEnabled() ? "e" : "-");
-            if (platform::hasText(*c))
-                r += " \"" + platform::textOf(*c) + '"';
-            if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
-                r += b->isChecked() ? " [x]" : " [ ]";
-            s << r;
-        }
-        for (platform::Timer* t : w->findChildren<platform::Timer*>())
-            s << QStringLiteral("  timer %1 %2").arg(t->objectName()).arg(t->isEnabled() ? "on" : "off");
-    }
-    for (const auto& b : p.boxes().shown())
-        s << "box " + b.title + ": " + b.text;
-    s << "music " + p.music().calls.join(", ");
-    s << "help " + p.helpFiles().join(", ");
-    s << QStringLiteral("sounds %1").arg(p.sounds().size());
-    return s;
-}
 
 struct Geval {
     const char* naam;

@@ -2,8 +2,11 @@
 // An exercise window opened as a child opens it: start, menu, fruit N; and
 // how each window's exercise is answered.
 #include "exercises/figuurtjes/FrmTallimore3.h"
+#include "platform/core/Controls.h"
+#include "platform/core/Timer.h"
 #include "tests/support/Harness.h"
 
+#include <QAbstractButton>
 #include <QString>
 #include <QStringList>
 #include <gtest/gtest.h>
@@ -34,8 +37,17 @@ struct Venster : ::testing::Test {
     bool zichtbaar(const QString& control, int index = -1) const { return program.visible(w, control, index); }
     bool aan(const QString& control, int index = -1) const { return program.enabled(w, control, index); }
     void klik(const QString& control, int index = -1) { program.click(w, control, index); }
-    void typ(const QString& control, const QString& text, int index = -1) { program.type(w, control, text, index); }
-    void enter(const QString& control, int index = -1) { program.key(w, control, Qt::Key_Return, index); }
+    // Into a box the child has clicked into.
+    void typ(const QString& control, const QString& text, int index = -1)
+    {
+        program.clickInto(w, control, index);
+        program.typeFocused(w, text);
+    }
+    void enter(const QString& control, int index = -1)
+    {
+        program.clickInto(w, control, index);
+        program.pressKey(w, Qt::Key_Return);
+    }
 
     // Opens window n with its first draws scripted.
     void openMet(int n, const std::vector<double>& fracties)
@@ -246,5 +258,40 @@ struct Venster : ::testing::Test {
         }
     }
 };
+
+// One run of the program from its start, as a fixture of its own.
+struct Rit : Venster {
+    void TestBody() override {}
+};
+
+// Everything a child could see or hear change: windows, controls, timers,
+// boxes, music, help, sounds, the end.
+inline QStringList toestand(harness::Program& p)
+{
+    QStringList s;
+    s << (p.ended() ? "ended" : "running");
+    for (platform::Window* w : platform::Windows::all()) {
+        s << w->name() + (w->isVisible() ? " shown" : " hidden");
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->objectName().isEmpty())
+                continue;
+            QString r = QStringLiteral("  %1(%2) %3%4").arg(c->objectName()).arg(platform::controlIndex(*c))
+                            .arg(c->isVisibleTo(w) ? "v" : "-", c->isEnabled() ? "e" : "-");
+            if (platform::hasText(*c))
+                r += " \"" + platform::textOf(*c) + '"';
+            if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->isCheckable())
+                r += b->isChecked() ? " [x]" : " [ ]";
+            s << r;
+        }
+        for (platform::Timer* t : w->findChildren<platform::Timer*>())
+            s << QStringLiteral("  timer %1 %2").arg(t->objectName()).arg(t->isEnabled() ? "on" : "off");
+    }
+    for (const auto& b : p.boxes().shown())
+        s << "box " + b.title + ": " + b.text;
+    s << "music " + p.music().calls.join(", ");
+    s << "help " + p.helpFiles().join(", ");
+    s << QStringLiteral("sounds %1").arg(p.sounds().size());
+    return s;
+}
 
 } // namespace oefenvenster

@@ -332,6 +332,13 @@ TEST_P(OnderInstellingen, NoAnswerIsTakenWhileTheSettingsAreOpen)
             program.clickSpotOf(w, "cmdKeuze", keuze(juist));
             program.advance(1000);
         }
+    } else if (n == 3) {
+        // They cover the answer box too: the keys go wherever the focus is.
+        for (bool juist : {true, false}) {
+            program.clickSpotOf(w, "txtAntwoord");
+            program.typeFocused(w, uitkomst(juist));
+            program.pressKey(w, Qt::Key_Return);
+        }
     } else {
         beantwoord(n, true);
         beantwoord(n, false);

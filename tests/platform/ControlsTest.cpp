@@ -112,9 +112,11 @@ struct ControlsTest : ::testing::Test {
 
 TEST_F(ControlsTest, KeyFilterSeesCharacterCodesAndCancelsKeys)
 {
-    program.type("frmProef", "txtAntwoord", "12a3");
+    program.clickInto("frmProef", "txtAntwoord");
+    program.typeFocused("frmProef", "12a3");
     EXPECT_EQ(program.text("frmProef", "txtAntwoord"), "123");
-    program.key("frmProef", "txtAntwoord", Qt::Key_Backspace);
+    program.clickInto("frmProef", "txtAntwoord");
+    program.pressKey("frmProef", Qt::Key_Backspace);
     EXPECT_EQ(program.text("frmProef", "txtAntwoord"), "12");
     EXPECT_EQ(w->seen, (std::vector<int>{'1', '2', 'a', '3', 8}));
 }
@@ -136,11 +138,13 @@ TEST_F(ControlsTest, NoPasteIntoAFilteredBox)
 
 TEST_F(ControlsTest, EnterClicksTheDefaultButtonOnlyWhileItIsEnabled)
 {
-    program.key("frmProef", "txtAntwoord", Qt::Key_Return);
+    program.clickInto("frmProef", "txtAntwoord");
+    program.pressKey("frmProef", Qt::Key_Return);
     EXPECT_EQ(w->okClicks, 1);
     EXPECT_TRUE(w->seen.empty()) << "the default button takes Enter first";
     w->control("cmdOK")->setEnabled(false);
-    program.key("frmProef", "txtAntwoord", Qt::Key_Return);
+    program.clickInto("frmProef", "txtAntwoord");
+    program.pressKey("frmProef", Qt::Key_Return);
     EXPECT_EQ(w->okClicks, 1);
     EXPECT_EQ(w->seen, std::vector<int>{13});
 }
@@ -192,9 +196,11 @@ TEST_F(ControlsTest, PasteNeverGetsIntoAFilteredBoxWhateverItsHook)
     QKeyEvent paste(QEvent::KeyPress, Qt::Key_V, Qt::ControlModifier, QString(QChar(22)));
     QApplication::sendEvent(&box, &paste);
     EXPECT_EQ(box.text(), "");
-    program.type("frmProef", "txtRuim", "bab");
+    program.clickInto("frmProef", "txtRuim");
+    program.typeFocused("frmProef", "bab");
     EXPECT_EQ(box.text(), "bb");
-    program.key("frmProef", "txtAntwoord", Qt::Key_Delete);
+    program.clickInto("frmProef", "txtAntwoord");
+    program.pressKey("frmProef", Qt::Key_Delete);
     EXPECT_TRUE(w->seen.empty()) << "Delete types no character";
 }
 
@@ -344,9 +350,12 @@ TEST_F(ControlsTest, AHandlerMayReplaceItselfWhileItRuns)
         {"option click", in(optie.onClick), [&] { optie.select(); }},
         {"check box click", in(check.onClick), [&] { program.click("frmProef", "chkVak"); }},
         {"text change", in(text.onChange), [&] { text.setText("9"); }},
-        {"key press", in(text.onKeyPress), [&] { program.type("frmProef", "txtAntwoord", "1"); }},
-        {"key down", in(text.onKeyDown), [&] { program.key("frmProef", "txtAntwoord", Qt::Key_Down); }},
-        {"key up", in(text.onKeyUp), [&] { program.key("frmProef", "txtAntwoord", Qt::Key_Up); }},
+        {"key press", in(text.onKeyPress), [&] { program.clickInto("frmProef", "txtAntwoord");
+                                               program.typeFocused("frmProef", "1"); }},
+        {"key down", in(text.onKeyDown), [&] { program.clickInto("frmProef", "txtAntwoord");
+                                               program.pressKey("frmProef", Qt::Key_Down); }},
+        {"key up", in(text.onKeyUp), [&] { program.clickInto("frmProef", "txtAntwoord");
+                                               program.pressKey("frmProef", Qt::Key_Up); }},
         {"window move", in(w->onMouseMove), [&] { program.hoverWindow("frmProef", QPoint(9000, 6000)); }},
     };
     for (const auto& c : cases) {
@@ -364,7 +373,8 @@ TEST_F(ControlsTest, AKeyHandlerMayDestroyItsOwnBox)
 {
     auto* box = &program.as<TextBox>("frmProef", "txtRuim");
     box->onKeyPress = [box](int&) { delete box; };
-    program.type("frmProef", "txtRuim", "x");
+    program.clickInto("frmProef", "txtRuim");
+    program.typeFocused("frmProef", "x");
     EXPECT_EQ(w->control("txtRuim"), nullptr);
 }
 
@@ -470,19 +480,26 @@ TEST_F(DoubleClickTest, TheHarnessDoubleClicksAsTheWindowSystemDoes)
 TEST_F(ControlsTest, ALimitedBoxCutsTypingAndPastingButNotTheProgramsText)
 {
     auto& box = w->add<TextBox>("txtKort").place(6000, 120, 1500, 400).maxLength(2);
-    program.type("frmProef", "txtKort", "123");
+    program.clickInto("frmProef", "txtKort");
+    program.typeFocused("frmProef", "123");
     EXPECT_EQ(box.text(), "12");
     box.setText("1111");
     EXPECT_EQ(box.text(), "1111") << "the program's own text stays whole";
-    program.type("frmProef", "txtKort", "5");
+    program.clickInto("frmProef", "txtKort");
+    program.typeFocused("frmProef", "5");
     EXPECT_EQ(box.text(), "1111") << "an over-full box takes no more";
-    program.key("frmProef", "txtKort", Qt::Key_Backspace);
-    program.key("frmProef", "txtKort", Qt::Key_Backspace);
-    program.key("frmProef", "txtKort", Qt::Key_Backspace);
-    program.type("frmProef", "txtKort", "78");
+    program.clickInto("frmProef", "txtKort");
+    program.pressKey("frmProef", Qt::Key_Backspace);
+    program.clickInto("frmProef", "txtKort");
+    program.pressKey("frmProef", Qt::Key_Backspace);
+    program.clickInto("frmProef", "txtKort");
+    program.pressKey("frmProef", Qt::Key_Backspace);
+    program.clickInto("frmProef", "txtKort");
+    program.typeFocused("frmProef", "78");
     EXPECT_EQ(box.text(), "17");
     box.selectAll();
-    program.type("frmProef", "txtKort", "9");
+    program.clickInto("frmProef", "txtKort");
+    program.typeFocused("frmProef", "9");
     EXPECT_EQ(box.text(), "9") << "typing over a selection replaces it";
 
     QApplication::clipboard()->setText("abcdef");
@@ -544,7 +561,8 @@ TEST_F(ControlsTest, ALimitedBoxCutsTypingAndPastingButNotTheProgramsText)
     }
 
     box.maxLength(0);
-    program.type("frmProef", "txtKort", "12345");
+    program.clickInto("frmProef", "txtKort");
+    program.typeFocused("frmProef", "12345");
     EXPECT_EQ(box.text(), "9912345") << "the limit can be taken off";
 }
 

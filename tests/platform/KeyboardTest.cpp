@@ -171,7 +171,7 @@ TEST_F(KeyboardTest, EnterOnAButtonHiddenSinceItHadTheFocusClicksOnlyTheDefault)
     auto& w = Windows::open<FrmToetsen>();
     setFocus(w.control<Button>("cmdAnder"));
     w.control("cmdAnder")->setVisible(false);
-    program.key("frmToetsen", "cmdAnder", Qt::Key_Return);
+    program.pressKey("frmToetsen", Qt::Key_Return);
     EXPECT_EQ(w.clicks, QStringList{"ok"});
 }
 

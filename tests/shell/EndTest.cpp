@@ -84,7 +84,8 @@ TEST_F(EndTest, YesShowsAnEmptyScoreBoardUntilSluiten)
 TEST_F(EndTest, TheNameIsShownAsTypedNeverAsMarkup)
 {
     const QString name = "<b>Sam</b> & co";
-    program.type("frmMenu", "txtNaam", name);
+    program.clickInto("frmMenu", "txtNaam");
+    program.typeFocused("frmMenu", name);
     closeMenu(Answer::No);
     EXPECT_EQ(program.text("frmEinde", "Label2"), "Bedankt,");
     EXPECT_EQ(program.text("frmEinde", "lblNaam"), name);

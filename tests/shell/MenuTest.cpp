@@ -243,7 +243,8 @@ TEST_F(MenuTest, FruitsOneAndFourResetTheSharedValues)
 
 TEST_F(MenuTest, TheMenuComesBackAsItWas)
 {
-    program.type("frmMenu", "txtNaam", "Noor");
+    program.clickInto("frmMenu", "txtNaam");
+    program.typeFocused("frmMenu", "Noor");
     program.click("frmMenu", "imgMuziek"); // music off
     program.advance(3 * 500);
     program.click("frmMenu", "imgOefening9");
@@ -267,7 +268,8 @@ TEST_F(MenuTest, ExerciseWindowHasItsCaptionAndNoCloseBox)
 
 TEST_F(MenuTest, AgreementWindowLeavesNameAndMusicAsTheyWere)
 {
-    program.type("frmMenu", "txtNaam", "Sam");
+    program.clickInto("frmMenu", "txtNaam");
+    program.typeFocused("frmMenu", "Sam");
     const QStringList musicBefore = program.music().calls;
     program.click("frmMenu", "imgInfo");
     ASSERT_TRUE(program.shown("frmGebruik"));

@@ -105,7 +105,8 @@ struct ScoreBoardShownTest : ScoreTest {
 TEST_F(ScoreBoardShownTest, EnterActsAsSluitenAndTheCountdownStartsWithTheEndWindow)
 {
     program.advance(10000); // waiting on the board ends nothing
-    program.key("frmScore", "txt1", Qt::Key_Return);
+    program.clickInto("frmScore", "txt1");
+    program.pressKey("frmScore", Qt::Key_Return);
     EXPECT_FALSE(program.exists("frmScore"));
     EXPECT_TRUE(program.shown("frmEinde"));
     EXPECT_TRUE(program.endsAfter(3500));
@@ -113,7 +114,8 @@ TEST_F(ScoreBoardShownTest, EnterActsAsSluitenAndTheCountdownStartsWithTheEndWin
 
 TEST_F(ScoreBoardShownTest, TypingIntoACellChangesNothingElse)
 {
-    program.type("frmScore", "txt9", "42");
+    program.clickInto("frmScore", "txt9");
+    program.typeFocused("frmScore", "42");
     EXPECT_EQ(program.text("frmScore", "txt9"), "-42");
     expectUntouched({9}, "typing into txt9");
     EXPECT_TRUE(program.shown("frmScore"));

@@ -4,6 +4,7 @@
 #include "platform/audio/MediaPlayer.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Clock.h"
+#include "platform/core/Dialogs.h"
 #include "platform/core/Twips.h"
 
 #include <QAbstractButton>
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QWindow>
+#include <qpa/qwindowsysteminterface.h>
 #include <gtest/gtest.h>
 
 // What QTest calls to play the window system: an event as the platform
@@ -100,11 +102,12 @@ private:
 
 QPoint toPixels(QPoint twips) { return QPoint(platform::toPixels(twips.x()), platform::toPixels(twips.y())); }
 
-// Where the mouse is on the screen, and the time stamp of its last event:
-// for the whole run of tests, as the application keeps them, so that no
-// test's first click is taken for the second press of the last test's.
+// Where the mouse is on the screen, and the window system's time stamp of
+// the last mouse or key event: for the whole run of tests, as the
+// application keeps them, so that no test's first click is taken for the
+// second press of the last test's.
 QPointF mousePointer;
-quint64 mouseStamp = 1'000'000;
+quint64 inputStamp = 1'000'000;
 
 QString keyText(int key)
 {
@@ -123,21 +126,27 @@ QString keyText(int key)
 // The Qt key that types the character.
 int keyOf(QChar ch) { return ch.isLetter() ? ch.toUpper().unicode() : ch.unicode(); }
 
-void sendKeyEvent(QWidget& to, QEvent::Type type, int key, const QString& text, bool repeat)
+// The native window that keys go to: the active one. Where that one has
+// left the screen, the window manager activates the topmost of ours: a
+// box, else the stage, else the start-up window.
+QWindow* activeNativeWindow()
 {
-    QKeyEvent e(type, key, Qt::NoModifier, text, repeat);
-    QApplication::sendEvent(&to, &e);
-}
-
-void sendKey(QWidget& to, int key, const QString& text)
-{
-    QPointer<QWidget> alive(&to);
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&to, &press);
-    if (!alive)
-        return; // the key's handler removed the control
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QApplication::sendEvent(&to, &release);
+    // Windows mapped meanwhile have been activated.
+    QCoreApplication::processEvents();
+    if (QWindow* active = QGuiApplication::focusWindow(); active != nullptr && active->isVisible())
+        return active;
+    QWidget* next = QApplication::activeModalWidget();
+    if (next == nullptr || !next->isVisible()) {
+        next = nullptr;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowHandle() != nullptr && (next == nullptr || w->objectName() == u"stage"))
+                next = w;
+    }
+    if (next == nullptr)
+        return nullptr;
+    next->activateWindow();
+    QCoreApplication::processEvents();
+    return next->windowHandle();
 }
 
 } // namespace
@@ -147,6 +156,12 @@ void sendKey(QWidget& to, int key, const QString& text)
 Answer ScriptedBoxes::show(const MessageRequest& request)
 {
     shown_.push_back(request);
+    if (real_) {
+        // Once the box is up, inside its own loop.
+        if (whileOpen)
+            QMetaObject::invokeMethod(qApp, [this, request] { whileOpen(request); }, Qt::QueuedConnection);
+        return platform::askMessageBox(request);
+    }
     if (whileOpen)
         whileOpen(request);
     if (request.buttons == platform::Buttons::OK)
@@ -158,6 +173,12 @@ Answer ScriptedBoxes::show(const MessageRequest& request)
     const Answer a = answers_.front();
     answers_.pop_front();
     return a;
+}
+
+QWidget* ScriptedBoxes::onScreen()
+{
+    QWidget* box = QApplication::activeModalWidget();
+    return box != nullptr && box->isVisible() ? box : nullptr;
 }
 
 void ScriptedChance::script(std::initializer_list<double> fractions)
@@ -355,7 +376,7 @@ void Program::mouse(const Spot& spot, QEvent::Type type, Qt::MouseButton button,
     if (!spot.onScreen())
         return;
     mousePointer = spot.native->mapToGlobal(spot.at);
-    qt_handleMouseEvent(spot.native, spot.at, mousePointer, buttons, button, type, Qt::NoModifier, int(mouseStamp));
+    qt_handleMouseEvent(spot.native, spot.at, mousePointer, buttons, button, type, Qt::NoModifier, int(inputStamp));
 }
 
 std::optional<QPoint> Program::centreOf(const QString& windowName, const QString& name, int index, bool mayBeCovered) const
@@ -390,11 +411,11 @@ void Program::clicks(const QString& windowName, QPoint inWindow, int presses)
     // The hand comes to the spot and stays there; what lies there may
     // change between the presses. A new gesture comes well after the last one.
     const Spot spot = spotOf(*w, inWindow);
-    mouseStamp += 10'000;
+    inputStamp += 10'000;
     moveTo(windowName, inWindow);
     for (int i = 0; i < presses && spot.onScreen() && !ended_; ++i) {
         if (i > 0)
-            mouseStamp += 120; // a quick hand: well within a double click
+            inputStamp += 120; // a quick hand: well within a double click
         mouse(spot, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
         mouse(spot, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
         settle();
@@ -453,10 +474,10 @@ void Program::moveTo(const QString& windowName, QPoint inWindow)
         // A pointer that is there already moves nothing: the hand comes
         // from beside the spot.
         if (spot.native && spot.native->mapToGlobal(spot.at) == mousePointer) {
-            mouseStamp += 1;
+            inputStamp += 1;
             mouse(Spot{spot.native, spot.at + QPointF(1, 0)}, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
         }
-        mouseStamp += 1;
+        inputStamp += 1;
         mouse(spot, QEvent::MouseMove, Qt::NoButton, Qt::NoButton);
     }
     settle();
@@ -470,22 +491,26 @@ void Program::hover(const QString& window, const QString& name, int index)
 
 void Program::hoverWindow(const QString& windowName, QPoint twips) { moveTo(windowName, toPixels(twips)); }
 
-void Program::type(const QString& window, const QString& name, const QString& text, int index)
+// --- the keyboard --------------------------------------------------------
+
+void Program::nativeKey(QEvent::Type type, int qtKey, const QString& text, bool repeat)
 {
-    QWidget& c = control(window, name, index);
-    QPointer<QWidget> alive(&c);
-    for (QChar ch : text) {
-        if (!alive)
-            break;
-        sendKey(*alive, keyOf(ch), QString(ch));
-        settle();
+    QWindow* to = activeNativeWindow();
+    if (to == nullptr) {
+        ADD_FAILURE() << "no window of the program is active to take the key";
+        return;
     }
+    QWindowSystemInterface::handleKeyEvent<QWindowSystemInterface::SynchronousDelivery>(
+        to, ulong(inputStamp), type, qtKey, Qt::NoModifier, text, repeat);
+    settle();
 }
 
-void Program::key(const QString& window, const QString& name, int qtKey, int index)
+void Program::stroke(int qtKey, const QString& text)
 {
-    sendKey(control(window, name, index), qtKey, keyText(qtKey));
-    settle();
+    inputStamp += 150; // a child's pace
+    nativeKey(QEvent::KeyPress, qtKey, text, false);
+    inputStamp += 60;
+    nativeKey(QEvent::KeyRelease, qtKey, text, false);
 }
 
 platform::Window& Program::liveWindow(const QString& name) const
@@ -505,60 +530,80 @@ QString Program::focusedName(const QString& window) const
     return index < 0 ? f->objectName() : QStringLiteral("%1(%2)").arg(f->objectName()).arg(index);
 }
 
-QWidget& Program::keyboardTarget(const QString& window) const
+void Program::clickInto(const QString& window, const QString& name, int index)
 {
-    platform::Window& w = liveWindow(window);
-    QWidget* f = w.focused();
-    return f ? *f : static_cast<QWidget&>(w);
+    QWidget& box = control(window, name, index);
+    if (!qobject_cast<QLineEdit*>(&box) && !qobject_cast<QPlainTextEdit*>(&box)) {
+        ADD_FAILURE() << name.toStdString() << " is no text box: a click would press it";
+        return;
+    }
+    if (liveWindow(window).focused() != &box)
+        click(window, name, index);
 }
 
 void Program::pressKey(const QString& window, int qtKey)
 {
-    sendKey(keyboardTarget(window), qtKey, keyText(qtKey));
-    settle();
+    if (shownWindow(window) != nullptr)
+        stroke(qtKey, keyText(qtKey));
 }
+
+void Program::pressKey(int qtKey) { stroke(qtKey, keyText(qtKey)); }
 
 void Program::typeFocused(const QString& window, const QString& text)
 {
     for (QChar ch : text) {
-        if (this->window(window) == nullptr)
+        if (!shown(window))
             break;
-        sendKey(keyboardTarget(window), keyOf(ch), QString(ch));
-        settle();
+        stroke(keyOf(ch), QString(ch));
     }
 }
 
-bool Program::sendHeld(const QString& window, int qtKey, QEvent::Type type, bool repeat)
+void Program::tab(const QString& window) { pressKey(window, Qt::Key_Tab); }
+
+void Program::keyDown(int qtKey)
 {
-    if (this->window(window) == nullptr)
-        return false;
-    sendKeyEvent(keyboardTarget(window), type, qtKey, keyText(qtKey), repeat);
-    settle();
-    return true;
+    inputStamp += 150;
+    nativeKey(QEvent::KeyPress, qtKey, keyText(qtKey), false);
 }
 
-void Program::keyDown(const QString& window, int qtKey) { sendHeld(window, qtKey, QEvent::KeyPress, false); }
-
-void Program::keyRepeat(const QString& window, int qtKey, int repeats)
+void Program::keyRepeat(int qtKey, int repeats, Repeats form)
 {
-    for (int i = 0; i < repeats; ++i)
-        if (!sendHeld(window, qtKey, QEvent::KeyRelease, true) || !sendHeld(window, qtKey, QEvent::KeyPress, true))
-            return;
+    const bool flagged = form == Repeats::Flagged;
+    for (int i = 0; i < repeats && !ended_; ++i) {
+        // The first after the keyboard's delay, then at its rate; each
+        // release and its press carry one time stamp.
+        inputStamp += i == 0 ? 500 : 33;
+        nativeKey(QEvent::KeyRelease, qtKey, keyText(qtKey), flagged);
+        nativeKey(QEvent::KeyPress, qtKey, keyText(qtKey), flagged);
+    }
 }
 
-void Program::keyUp(const QString& window, int qtKey) { sendHeld(window, qtKey, QEvent::KeyRelease, false); }
+void Program::keyUp(int qtKey)
+{
+    inputStamp += 33;
+    nativeKey(QEvent::KeyRelease, qtKey, keyText(qtKey), false);
+}
 
-void Program::holdKey(const QString& window, int qtKey, int repeats)
+void Program::keyDown(const QString& window, int qtKey)
+{
+    if (shownWindow(window) != nullptr)
+        keyDown(qtKey);
+}
+
+void Program::keyRepeat(const QString& window, int qtKey, int repeats, Repeats form)
+{
+    if (shownWindow(window) != nullptr)
+        keyRepeat(qtKey, repeats, form);
+}
+
+// The hand lets go wherever the key went meanwhile.
+void Program::keyUp(const QString&, int qtKey) { keyUp(qtKey); }
+
+void Program::holdKey(const QString& window, int qtKey, int repeats, Repeats form)
 {
     keyDown(window, qtKey);
-    keyRepeat(window, qtKey, repeats);
-    keyUp(window, qtKey);
-}
-
-void Program::tab(const QString& window)
-{
-    sendKey(keyboardTarget(window), Qt::Key_Tab, keyText(Qt::Key_Tab));
-    settle();
+    keyRepeat(qtKey, repeats, form);
+    keyUp(qtKey);
 }
 
 void Program::drop(const QString& window, const QString& source, int sourceIndex, const QString& target,
@@ -586,11 +631,11 @@ void Program::drop(const QString& window, const QString& source, int sourceIndex
         return;
     platform::Window& w = *this->window(window);
     const Spot onSource = spotOf(w, *pressAt), over = spotOf(w, *overAt);
-    mouseStamp += 10'000;
+    inputStamp += 10'000;
     mouse(onSource, QEvent::MouseButtonPress, Qt::LeftButton, Qt::LeftButton);
-    mouseStamp += 50;
+    inputStamp += 50;
     mouse(over, QEvent::MouseMove, Qt::NoButton, Qt::LeftButton);
-    mouseStamp += 50;
+    inputStamp += 50;
     mouse(over, QEvent::MouseButtonRelease, Qt::LeftButton, Qt::NoButton);
     settle();
 }

@@ -46,6 +46,11 @@ public:
     void answer(Answer a) { answers_.push_back(a); }
     // Runs while a box is open, e.g. to advance the clock under it.
     std::function<void(const MessageRequest&)> whileOpen;
+    // The program's own boxes on the screen, answered by the child's keys
+    // from whileOpen (which runs once the box is up); nothing scripted.
+    void showForReal(bool real) { real_ = real; }
+    // The box on the screen now, if any.
+    static QWidget* onScreen();
 
     const std::vector<MessageRequest>& shown() const { return shown_; }
     void forget() { shown_.clear(); }
@@ -55,6 +60,7 @@ public:
 private:
     std::deque<Answer> answers_;
     std::vector<MessageRequest> shown_;
+    bool real_ = false;
 };
 
 // Chance: a test either scripts the fractions, and then drawing more than it
@@ -148,23 +154,36 @@ public:
     // Moves the mouse over the control's centre, or over a spot of the window.
     void hover(const QString& window, const QString& name, int index = -1);
     void hoverWindow(const QString& window, QPoint twips);
-    // Types text key by key into a control, then optionally presses Enter.
-    void type(const QString& window, const QString& name, const QString& text, int index = -1);
-    void key(const QString& window, const QString& name, int qtKey, int index = -1);
-    // The keyboard as the child meets it: keys go to whatever control of the
-    // window has its focus (the window itself when none has).
+    // The keyboard acts as a child's: every key goes to the native window
+    // that is active (a message box while one is up), where Qt hands it to
+    // the control that has the focus, or to the window itself when none has.
+    // `window` is the window the test means to type into: it must be on
+    // screen. A test that types into a named control first gives it the
+    // focus as a child does, with a click or Tab.
     QString focusedName(const QString& window) const; // "name", "name(index)", "" when none
+    // Gives a text box the focus as a child does: a click into it, unless
+    // it has the focus already (a click would move the caret).
+    void clickInto(const QString& window, const QString& name, int index = -1);
     void pressKey(const QString& window, int qtKey);
     void typeFocused(const QString& window, const QString& text);
-    // Holds a key down: the press, `repeats` repeats (each a release and a
-    // press marked auto-repeat, as the window system sends them), then the
-    // release; each goes to the control that has the focus at that moment.
-    void holdKey(const QString& window, int qtKey, int repeats);
-    // The same in its parts, for a hold during which windows change.
-    void keyDown(const QString& window, int qtKey);
-    void keyRepeat(const QString& window, int qtKey, int repeats);
-    void keyUp(const QString& window, int qtKey);
     void tab(const QString& window);
+    // The same into whatever native window is active: a message box.
+    void pressKey(int qtKey);
+    // How the window system reports the repeats of a held key: each a
+    // release and a press marked auto-repeat, or (as X does when the two
+    // reach the program apart) a plain release and a plain press that
+    // carry one time stamp.
+    enum class Repeats { Flagged, Unflagged };
+    // Holds a key down: the press, `repeats` repeats, then the release.
+    void holdKey(const QString& window, int qtKey, int repeats, Repeats form = Repeats::Flagged);
+    // The same in its parts, for a hold during which windows change; the
+    // window-less ones go to whatever is active (a message box).
+    void keyDown(const QString& window, int qtKey);
+    void keyRepeat(const QString& window, int qtKey, int repeats, Repeats form = Repeats::Flagged);
+    void keyUp(const QString& window, int qtKey);
+    void keyDown(int qtKey);
+    void keyRepeat(int qtKey, int repeats, Repeats form = Repeats::Flagged);
+    void keyUp(int qtKey);
     // Drags a button that drags itself onto a label that takes drops, with
     // the mouse; a hidden, disabled or undraggable source, or a target that
     // takes no drops, fails the test.
@@ -191,10 +210,10 @@ private:
     std::optional<QPoint> centreOf(const QString& window, const QString& name, int index, bool mayBeCovered = false) const;
     void clicks(const QString& window, QPoint inWindow, int presses);
     void moveTo(const QString& window, QPoint inWindow);
-    bool sendHeld(const QString& window, int qtKey, QEvent::Type type, bool repeat);
+    void nativeKey(QEvent::Type type, int qtKey, const QString& text, bool repeat);
+    void stroke(int qtKey, const QString& text);
     platform::Window* shownWindow(const QString& name) const;
     platform::Window& liveWindow(const QString& name) const;
-    QWidget& keyboardTarget(const QString& window) const;
 
     ScriptedBoxes* boxes_;
     ScriptedChance* chance_;
