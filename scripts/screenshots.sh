@@ -3,57 +3,9 @@
 # state a child meets, at 1280 x 1024 and at 1920 x 1080, and saves a picture
 # of each into build/screenshots/<width>x<height>/. Run after a build.
 set -euo pipefail
-cd "$(dirname "$0")/.."
-root=$PWD
-grab=$root/build/tools/screenshot/grab_screen
-[ -x "$grab" ] && [ -x build/program/Tallimore ] || { echo "build first" >&2; exit 1; }
-command -v xdotool >/dev/null || { echo "xdotool missing: bash scripts/setup.sh" >&2; exit 1; }
+source "$(dirname "$0")/xdrive.sh"
 
-display=:$((90 + RANDOM % 9))
-xvfb=""
-prog=""
-stop() {
-  [ -n "$prog" ] && kill "$prog" 2>/dev/null || true
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null || true
-  prog=""
-  xvfb=""
-}
-trap stop EXIT
-
-# The program's own rule: the largest design (12735 x 8295 twips) fills the
-# screen, a caption's room kept free, in twentieths, never below 1.
-factor() {
-  awk -v w="$1" -v h="$2" 'BEGIN { a = w / 849; b = (h - 40) / 553; f = a < b ? a : b;
-    f = int(f * 20 + 1e-9) / 20; if (f < 1) f = 1; print f }'
-}
-
-# Screen pixels of a spot in twips of the window in front (maximised at 0,0).
-px() { awk -v t="$1" -v f="$scale" 'BEGIN { printf "%d", t / 15 * f + 0.5 }'; }
-
-# Clicks the middle of a control: left, top, width, height in twips.
-click() {
-  xdotool mousemove "$(px $(($1 + $3 / 2)))" "$(px $(($2 + $4 / 2)))"
-  sleep 0.2
-  xdotool click 1
-  sleep "${5:-0.8}"
-}
-hover() { xdotool mousemove "$(px "$1")" "$(px "$2")"; sleep 0.6; }
-key() { xdotool key "$@"; sleep 0.6; }
 shot() { "$grab" "$out/$1.png"; echo "  $1"; }
-
-# The toolbar icon at x (630 x 630 twips) on the row at y.
-icon() { click "$1" "${2:-7560}" 630 630 "${3:-1.2}"; }
-
-# Fruit N's place on the menu.
-fruit() {
-  case $1 in
-    1) click 1320 3360 1035 885 2 ;; 2) click 5880 3240 1185 1245 2 ;;
-    3) click 2400 2880 1500 2130 2 ;; 4) click 5040 360 1065 930 2 ;;
-    5) click 6120 1200 1155 1275 2 ;; 6) click 4440 3840 705 885 2 ;;
-    7) click 7200 2760 1740 1050 2 ;; 8) click 4200 1200 1065 1725 2 ;;
-    9) click 2640 1800 900 930 2 ;;
-  esac
-}
 
 # Clicks a calculator's keys, written as "1 : 3 =".
 calc_keys() {
@@ -115,16 +67,8 @@ run_at() {
   out=$root/build/screenshots/${w}x${h}
   rm -rf "$out"
   mkdir -p "$out"
-  scale=$(factor "$w" "$h")
-  echo "${w}x${h}, scale $scale -> $out"
-  Xvfb "$display" -screen 0 "${w}x${h}x24" -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  export DISPLAY=$display SDL_AUDIODRIVER=dummy
-  unset QT_SCALE_FACTOR QT_QPA_PLATFORM
-  sleep 1
-  (cd build/program && QT_QPA_PLATFORM=xcb exec ./Tallimore) &
-  prog=$!
-  sleep 1.2
+  echo "${w}x${h}, scale $(factor "$w" "$h") -> $out"
+  start_x "$w" "$h"
   shot 01-start
   sleep 2.8
   shot 02-menu

@@ -162,14 +162,9 @@ struct DubbelKlikken : ::testing::TestWithParam<Geval> {};
 // The state after `presses` quick presses on the case's control.
 QStringList na(const Geval& g, int presses)
 {
-    Rit rit;
-    g.naar(rit);
-    if (::testing::Test::HasFatalFailure())
-        return {};
-    const QString venster = *g.venster ? QString::fromLatin1(g.venster) : rit.w;
-    rit.program.multiClick(venster, g.control, presses, g.index);
-    rit.program.advance(0);
-    return toestand(rit.program);
+    return toestandNa(g.naar, g.venster, [&](harness::Program& p, const QString& venster) {
+        p.multiClick(venster, g.control, presses, g.index);
+    });
 }
 
 } // namespace
@@ -179,18 +174,8 @@ TEST_P(DubbelKlikken, EndWhereOneClickEnds)
     const Geval& g = GetParam();
     const QStringList een = na(g, 1);
     ASSERT_FALSE(een.isEmpty());
-    for (int presses : {2, 3}) {
-        SCOPED_TRACE(testing::Message() << presses << " presses");
-        const QStringList meer = na(g, presses);
-        // The first difference is the telling one.
-        int i = 0;
-        while (i < een.size() && i < meer.size() && een[i] == meer[i])
-            ++i;
-        EXPECT_EQ(meer.size(), een.size());
-        if (i < een.size() || i < meer.size())
-            ADD_FAILURE() << "one click: " << een.value(i).toStdString() << "\n" << presses
-                          << " presses: " << meer.value(i).toStdString();
-    }
+    for (int presses : {2, 3})
+        verwachtZelfde(een, "one click", na(g, presses), std::to_string(presses) + " presses");
 }
 
 INSTANTIATE_TEST_SUITE_P(Overal, DubbelKlikken, ::testing::ValuesIn(gevallen),

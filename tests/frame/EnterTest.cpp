@@ -113,19 +113,14 @@ struct Enter : ::testing::TestWithParam<Geval> {};
 // likens Enter to.
 QStringList na(const Geval& g, bool enter)
 {
-    Rit rit;
-    g.naar(rit);
-    if (::testing::Test::HasFatalFailure())
-        return {};
-    const QString venster = *g.venster ? QString::fromLatin1(g.venster) : rit.w;
-    if (g.control)
-        rit.program.click(venster, g.control, g.index);
-    if (enter)
-        rit.program.pressKey(venster, Qt::Key_Return);
-    else if (g.zoalsKlikOp)
-        rit.program.click(venster, g.zoalsKlikOp, g.zoalsIndex);
-    rit.program.advance(0);
-    return toestand(rit.program);
+    return toestandNa(g.naar, g.venster, [&](harness::Program& p, const QString& venster) {
+        if (g.control)
+            p.click(venster, g.control, g.index);
+        if (enter)
+            p.pressKey(venster, Qt::Key_Return);
+        else if (g.zoalsKlikOp)
+            p.click(venster, g.zoalsKlikOp, g.zoalsIndex);
+    });
 }
 
 } // namespace
@@ -135,14 +130,8 @@ TEST_P(Enter, DoesWhatItsButtonDoes)
     const Geval& g = GetParam();
     const QStringList verwacht = na(g, false);
     ASSERT_FALSE(verwacht.isEmpty());
-    const QStringList metEnter = na(g, true);
-    int i = 0;
-    while (i < verwacht.size() && i < metEnter.size() && verwacht[i] == metEnter[i])
-        ++i;
-    EXPECT_EQ(metEnter.size(), verwacht.size());
-    if (i < verwacht.size() || i < metEnter.size())
-        ADD_FAILURE() << (g.zoalsKlikOp ? "a click on " + std::string(g.zoalsKlikOp) : std::string("no Enter"))
-                      << ": " << verwacht.value(i).toStdString() << "\nEnter: " << metEnter.value(i).toStdString();
+    verwachtZelfde(verwacht, g.zoalsKlikOp ? "a click on " + std::string(g.zoalsKlikOp) : "no Enter", na(g, true),
+                   "Enter");
 }
 
 INSTANTIATE_TEST_SUITE_P(Overal, Enter, ::testing::ValuesIn(gevallen),

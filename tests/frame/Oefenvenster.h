@@ -9,6 +9,8 @@
 #include <QAbstractButton>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <string>
 #include <gtest/gtest.h>
 #include <vector>
 
@@ -292,6 +294,34 @@ inline QStringList toestand(harness::Program& p)
     s << "help " + p.helpFiles().join(", ");
     s << QStringLiteral("sounds %1").arg(p.sounds().size());
     return s;
+}
+
+// The state after a run from the program's start: `naar` to the state a
+// case meets, then `doe` in the case's window (the exercise window opened
+// when it names none).
+inline QStringList toestandNa(const std::function<void(Venster&)>& naar, const char* venster,
+                              const std::function<void(harness::Program&, const QString&)>& doe)
+{
+    Rit rit;
+    naar(rit);
+    if (::testing::Test::HasFatalFailure())
+        return {};
+    doe(rit.program, *venster ? QString::fromLatin1(venster) : rit.w);
+    rit.program.advance(0);
+    return toestand(rit.program);
+}
+
+// Fails at the first line where two states differ: the telling one.
+inline void verwachtZelfde(const QStringList& verwacht, const std::string& hoe, const QStringList& kreeg,
+                           const std::string& anders)
+{
+    int i = 0;
+    while (i < verwacht.size() && i < kreeg.size() && verwacht[i] == kreeg[i])
+        ++i;
+    EXPECT_EQ(kreeg.size(), verwacht.size());
+    if (i < verwacht.size() || i < kreeg.size())
+        ADD_FAILURE() << hoe << ": " << verwacht.value(i).toStdString() << "\n"
+                      << anders << ": " << kreeg.value(i).toStdString();
 }
 
 } // namespace oefenvenster

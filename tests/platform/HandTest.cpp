@@ -107,25 +107,31 @@ TEST_F(HandTest, AHeldKeyPressesNoButtonAndTypesOnOnlyWhereItWentDown)
     auto& w = *Windows::find("frmDeur");
     auto& vak = w.add<TextBox>("txtVak").place(120, 120, 3000, 400);
     w.setDefaultButton(&w.control<Button>("cmdToets"));
-    // Enter on the focused button, on a box (the default button) and with no focus.
-    for (QWidget* focus : {w.control("cmdToets"), static_cast<QWidget*>(&vak), static_cast<QWidget*>(nullptr)}) {
+    // However the window system reports the repeats.
+    for (const auto herhaling : {Program::Repeats::Flagged, Program::Repeats::Unflagged}) {
+        SCOPED_TRACE(herhaling == Program::Repeats::Flagged ? "flagged" : "paired");
+        // Enter on the focused button, on a box (the default button) and with no focus.
+        for (QWidget* focus : {w.control("cmdToets"), static_cast<QWidget*>(&vak), static_cast<QWidget*>(nullptr)}) {
+            klikken.clear();
+            if (focus)
+                setFocus(*focus);
+            else if (QWidget* f = w.focusWidget())
+                f->clearFocus();
+            program.holdKey("frmDeur", Qt::Key_Return, 5, herhaling);
+            EXPECT_EQ(klikken, QStringList{"toets"}) << (focus ? focus->objectName().toStdString() : "no focus");
+        }
+        // Space presses a button at a release, once.
         klikken.clear();
-        if (focus)
-            setFocus(*focus);
-        else if (QWidget* f = w.focusWidget())
-            f->clearFocus();
-        program.holdKey("frmDeur", Qt::Key_Return, 5);
-        EXPECT_EQ(klikken, QStringList{"toets"}) << (focus ? focus->objectName().toStdString() : "no focus");
+        setFocus(*w.control("cmdToets"));
+        program.holdKey("frmDeur", Qt::Key_Space, 5, herhaling);
+        EXPECT_EQ(klikken, QStringList{"toets"});
     }
-    // Space presses a button at its release, once.
-    klikken.clear();
-    setFocus(*w.control("cmdToets"));
-    program.holdKey("frmDeur", Qt::Key_Space, 5);
-    EXPECT_EQ(klikken, QStringList{"toets"});
     // In the box a held key types on.
     setFocus(vak);
     program.holdKey("frmDeur", Qt::Key_7, 3);
     EXPECT_EQ(vak.text(), "7777");
+    program.holdKey("frmDeur", Qt::Key_6, 3, Program::Repeats::Unflagged);
+    EXPECT_EQ(vak.text(), "77776666");
 
     // A page that comes up during the hold takes nothing from it.
     auto& achter = Windows::get<FrmAchter>();

@@ -1,0 +1,72 @@
+#!/usr/bin/env bash
+# What the tests cannot show: the real keyboard under X. Drives the program
+# under Xvfb with xdotool and prints how often each thing went as it should:
+#   - KIEZEN: Enter answers after a click on "Starten", and with the
+#     keyboard alone after the Enter that started the series;
+#   - Enter held on "Wil je de scores zien ?" (first press "Ja"): the score
+#     board stays up, however X reports the repeats.
+# Run after a build: scripts/keyboard-check.sh [holds] (50 when left out).
+set -euo pipefail
+source "$(dirname "$0")/xdrive.sh"
+holds=${1:-50}
+work=$(mktemp -d)
+trap 'stop; rm -rf "$work"' EXIT
+export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
+
+# Whether the screen changes while `$@` runs and 1.5 s after.
+changes() {
+  "$grab" "$work/voor.ppm"
+  "$@"
+  sleep 1.5
+  "$grab" "$work/na.ppm"
+  ! cmp -s "$work/voor.ppm" "$work/na.ppm"
+}
+
+restart() {
+  [ -n "$prog" ] && kill "$prog" 2>/dev/null || true
+  wait "$prog" 2>/dev/null || true
+  start_program
+  sleep 2.8 # the menu
+}
+
+start_x 1280 1024
+sleep 2.8
+
+# KIEZEN after a click on "Starten".
+fruit 2
+still=0
+changes true || still=1
+click 2760 4920 1695 735 1
+answered=0
+for _ in 1 2 3 4 5; do
+  if changes xdotool key Return; then answered=$((answered + 1)); fi
+done
+echo "KIEZEN, after a click on Starten: Enter answered $answered of 5 (screen still without a key: $([ $still = 1 ] && echo yes || echo no))"
+
+# KIEZEN with the keyboard alone: the first Enter starts the series.
+restart
+fruit 2
+xdotool key Return
+sleep 1.5
+answered=0
+for _ in 1 2 3 4 5; do
+  if changes xdotool key Return; then answered=$((answered + 1)); fi
+done
+echo "KIEZEN, keyboard alone: after the Enter that started, Enter answered $answered of 5"
+
+# Enter held 1.5 s on the end question.
+closed=0 unanswered=0
+for i in $(seq 1 "$holds"); do
+  restart
+  icon 2640 7560 1.2
+  xdotool keydown Return
+  sleep 1.5
+  xdotool keyup Return
+  sleep 5
+  if ! kill -0 "$prog" 2>/dev/null; then
+    closed=$((closed + 1))
+  elif ! xdotool search --onlyvisible --name "DE TALLIMORE - SCOREBORD" >/dev/null; then
+    unanswered=$((unanswered + 1))
+  fi
+done
+echo "Enter held 1.5 s on the end question: the score board closed in $closed of $holds holds ($unanswered left no board)"
