@@ -9,7 +9,7 @@
 #include <QIcon>
 #include <QPixmap>
 #include <QPixmapCache>
-#include <QTimer>
+#include <memory>
 
 namespace app {
 
@@ -32,22 +32,25 @@ void startProgram()
     // same colours share one palette (the program's style), so a new window
     // finds the faces of an earlier one, and a small cache holds them all.
     QPixmapCache::setCacheLimit(1024);
-    platform::Windows::open("frmIntro");
-    prepareWindows();
+    prepareWindows(platform::Windows::open("frmIntro"));
 }
 
-void prepareWindows()
+void prepareWindows(platform::Window& startUp)
 {
     // While the start-up window shows, the program has nothing else to do:
     // each exercise window and each calculator is built and drawn once off
     // the screen, one at a time, so that its first opening finds its fonts,
-    // glyphs and pictures ready.
-    QStringList names;
+    // glyphs and pictures ready. On the program's clock, as every timer.
+    auto names = std::make_shared<QStringList>();
     for (int k = 1; k <= 9; ++k)
-        names << QStringLiteral("frmTallimore%1").arg(k);
-    names << QString::fromLatin1(calculator::frmRekenapparaat) << QString::fromLatin1(calculator::frmRekenapparaat2);
-    for (int k = 0; k < names.size(); ++k)
-        QTimer::singleShot(420 + 120 * k, [name = names[k]] { platform::Windows::prepare(name); });
+        *names << QStringLiteral("frmTallimore%1").arg(k);
+    *names << QString::fromLatin1(calculator::frmRekenapparaat) << QString::fromLatin1(calculator::frmRekenapparaat2);
+    auto& next = startUp.addTimer(QStringLiteral("prepare"), 420, true);
+    next.onTimer = [&next, names] {
+        platform::Windows::prepare(names->takeFirst());
+        next.setInterval(120);
+        next.setEnabled(!names->isEmpty());
+    };
 }
 
 } // namespace app

@@ -1,6 +1,10 @@
 #pragma once
 // The program's start, shared by the executable and the tests.
 
+namespace platform {
+class Window;
+}
+
 namespace app {
 
 // Makes every window known by its name.
@@ -8,7 +12,8 @@ void registerWindows();
 // Gives the windows their icon and shows the start-up window; the rest
 // follows from its timer.
 void startProgram();
-// Builds and draws each exercise window once, off the screen, soon after.
-void prepareWindows();
+// Builds and draws each exercise window and calculator once, off the
+// screen, soon after, while the start-up window shows.
+void prepareWindows(platform::Window& startUp);
 
 } // namespace app
