@@ -3,6 +3,7 @@
 #include "platform/core/InputRules.h"
 #include "platform/core/Services.h"
 #include "platform/core/Stage.h"
+#include "platform/core/ToolTips.h"
 #include "platform/core/Twips.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ Window::Window(const QString& name, Kind kind)
     : QWidget(kind == Kind::Maximised ? &Stage::host() : nullptr), kind_(kind)
 {
     installInputRules();
+    installToolTips();
     setObjectName(name);
     setAttribute(Qt::WA_DeleteOnClose, false);
     setMouseTracking(true);
@@ -432,6 +434,7 @@ void Windows::reset()
         delete w;
     registry().live.clear();
     registry().factories.clear();
+    resetToolTips();
     Stage::reset();
 }
 

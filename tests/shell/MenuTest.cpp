@@ -3,6 +3,7 @@
 
 #include "platform/core/Controls.h"
 #include "platform/core/Services.h"
+#include "platform/core/ToolTips.h"
 #include "platform/core/Twips.h"
 #include "shell/SharedValues.h"
 
@@ -155,6 +156,37 @@ TEST_F(MenuTest, InformationMessageHasSevenLinesAndTheIconBlinksUnderIt)
     EXPECT_TRUE(blinkedUnder);
     EXPECT_EQ(leadingBlanks(program.caption("frmMenu")), 4) << "the marquee moved on under the message";
     EXPECT_TRUE(program.shown("frmMenu"));
+}
+
+TEST_F(MenuTest, TheBlinkingInformationIconShowsItsTipToARestingHand)
+{
+    // The spot both pictures share, whichever shows.
+    program.hoverWindow("frmMenu", program.twips("frmMenu", "imgInfo1").center());
+    program.advance(1000);
+    EXPECT_EQ(platform::shownToolTip(), "BELANGRIJKE INFORMATIE");
+    const bool before = program.visible("frmMenu", "imgInfo1");
+    program.advance(3500);
+    EXPECT_NE(program.visible("frmMenu", "imgInfo1"), before) << "the pictures went on taking turns";
+    EXPECT_EQ(platform::shownToolTip(), "BELANGRIJKE INFORMATIE");
+    program.hover("frmMenu", "Label4");
+    EXPECT_EQ(platform::shownToolTip(), "");
+}
+
+TEST_F(MenuTest, EachToolbarIconShowsItsTipToARestingHand)
+{
+    const std::pair<const char*, const char*> icons[] = {
+        {"imgInfo", "Over MIRDAX"},
+        {"imgMuziek2", "ACHTERGRONDMUZIEK : maak je keuze"},
+        {"imgMuziek", "GELUID : aan / uit"},
+        {"imgSluiten", "AFSLUITEN TALLIMORE"},
+    };
+    for (auto [icon, tip] : icons) {
+        program.hover("frmMenu", icon);
+        program.advance(1000);
+        EXPECT_EQ(platform::shownToolTip(), tip) << icon;
+        program.hover("frmMenu", "Label4");
+        EXPECT_EQ(platform::shownToolTip(), "") << icon;
+    }
 }
 
 TEST_F(MenuTest, HoverNamesAndExplainsTheFruitsExercise)

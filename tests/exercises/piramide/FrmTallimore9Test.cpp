@@ -5,6 +5,7 @@
 #include "tests/frame/Oefenvenster.h"
 
 #include "platform/core/Controls.h"
+#include "platform/core/ToolTips.h"
 
 #include <vector>
 
@@ -212,6 +213,22 @@ TEST_F(Piramidevenster, TheAnswerFrameTakesOneBlockAtATime)
     EXPECT_EQ(tekst("txtAntwoord2"), "9");
     EXPECT_EQ(tekst(blok(5)), "12");
     program.screenshot(w, "piramide-bezig.png");
+}
+
+TEST_F(Piramidevenster, TheBlinkingIconsInTheAnswerFrameShowTheirTipToARestingHand)
+{
+    startMetVoorbeeld();
+    klik(blok(2));
+    ASSERT_TRUE(kaderOpen());
+    program.hover(w, zichtbaarInfo());
+    program.advance(1000);
+    EXPECT_EQ(platform::shownToolTip(), "BELANGRIJKE INFORMATIE");
+    const QString eerst = zichtbaarInfo();
+    program.advance(3500);
+    EXPECT_NE(zichtbaarInfo(), eerst) << "the icons went on taking turns";
+    EXPECT_EQ(platform::shownToolTip(), "BELANGRIJKE INFORMATIE");
+    program.hover(w, "cmdAntwoord");
+    EXPECT_EQ(platform::shownToolTip(), "");
 }
 
 TEST_F(Piramidevenster, TheInformationMessageKeepsItsBlanksAndTheTimeRunsOnBehindIt)
