@@ -13,13 +13,36 @@ work=$(mktemp -d)
 trap 'stop; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
 
-# Whether the screen changes while `$@` runs and 1.5 s after.
+# Whether the screen changes while `$@` runs and 1.5 s after, but for the
+# countdown's place (left top right bottom, twips) that ticks on its own.
+ticking="360 4080 3840 4920"
 changes() {
   "$grab" "$work/voor.ppm"
   "$@"
   sleep 1.5
   "$grab" "$work/na.ppm"
-  ! cmp -s "$work/voor.ppm" "$work/na.ppm"
+  python3 - "$work/voor.ppm" "$work/na.ppm" "$scale" $ticking <<'PY'
+import sys
+def read(path):
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), bytearray(data[pos + 1:])
+(width, a), (_, b) = read(sys.argv[1]), read(sys.argv[2])
+scale = float(sys.argv[3])
+l, t, r, bottom = (int(int(v) / 15 * scale) for v in sys.argv[4:8])
+for y in range(t, bottom):
+    for img in (a, b):
+        img[(y * width + l) * 3:(y * width + r) * 3] = bytes((r - l) * 3)
+sys.exit(0 if a != b else 1)
+PY
 }
 
 restart() {
@@ -37,11 +60,12 @@ fruit 2
 still=0
 changes true || still=1
 click 2760 4920 1695 735 1
+changes true || still=$((still + 1))
 answered=0
 for _ in 1 2 3 4 5; do
   if changes xdotool key Return; then answered=$((answered + 1)); fi
 done
-echo "KIEZEN, after a click on Starten: Enter answered $answered of 5 (screen still without a key: $([ $still = 1 ] && echo yes || echo no))"
+echo "KIEZEN, after a click on Starten: Enter answered $answered of 5 (screen still without a key, before and after "Starten": $still of 2)"
 
 # KIEZEN with the keyboard alone: the first Enter starts the series.
 restart

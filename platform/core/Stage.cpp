@@ -134,6 +134,11 @@ void Stage::show(Window& page)
         h.showMaximized();
     else if (!h.isActiveWindow())
         h.raise();
+    // The program's own window before it (the start-up window) hands the
+    // keyboard on: without a window manager nothing else would, and keys
+    // and tips would wait for the first click.
+    if (!h.isActiveWindow() && QApplication::activeModalWidget() == nullptr)
+        h.activateWindow();
 }
 
 void Stage::pageHidden()
