@@ -22,16 +22,6 @@ struct Geval {
 
 void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
 
-// The exercise window n opened, and what else is asked.
-std::function<void(Venster&)> in(int n, std::function<void(Venster&)> verder = {})
-{
-    return [n, verder](Venster& v) {
-        v.open(n);
-        if (verder)
-            verder(v);
-    };
-}
-
 void ja(Venster& v) { v.program.boxes().answer(harness::Answer::Yes); }
 
 const Geval gevallen[] = {

@@ -24,15 +24,6 @@ struct Geval {
 
 void PrintTo(const Geval& g, std::ostream* os) { *os << g.naam; }
 
-std::function<void(Venster&)> in(int n, std::function<void(Venster&)> verder = {})
-{
-    return [n, verder](Venster& v) {
-        v.open(n);
-        if (verder)
-            verder(v);
-    };
-}
-
 void menu(Venster& v) { v.program.advance(3000); }
 
 std::function<void(Venster&)> rekenapparaat(int n, std::vector<std::pair<const char*, int>> toetsen)

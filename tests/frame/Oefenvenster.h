@@ -296,6 +296,16 @@ inline QStringList toestand(harness::Program& p)
     return s;
 }
 
+// A case's way from the start: the exercise window n opened, and what else is asked.
+inline std::function<void(Venster&)> in(int n, std::function<void(Venster&)> verder = {})
+{
+    return [n, verder](Venster& v) {
+        v.open(n);
+        if (verder)
+            verder(v);
+    };
+}
+
 // The state after a run from the program's start: `naar` to the state a
 // case meets, then `doe` in the case's window (the exercise window opened
 // when it names none).
