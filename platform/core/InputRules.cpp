@@ -139,7 +139,7 @@ private:
                                   && held->releasedAt == e.timestamp() && e.type() != QEvent::KeyRelease;
         if (!e.isAutoRepeat() && !pairedRepeat) {
             if (e.type() == QEvent::KeyPress)
-                held_[key] = Held{&target, homeOf(target)};
+                held_[key] = Held{homeOf(target)};
             else if (e.type() == QEvent::KeyRelease && held != nullptr) {
                 held->releasedAt = e.timestamp();
                 // The release of a paired repeat that was claimed.
@@ -164,9 +164,8 @@ private:
     }
 
     struct Held {
-        QPointer<QWidget> control; // where it went down
-        QPointer<QObject> home;    // the window that control is on
-        quint64 releasedAt = 0;    // the stamp of its last plain release
+        QPointer<QObject> home;      // the window where it went down
+        quint64 releasedAt = 0;      // the stamp of its last plain release
         bool repeatClaimed = false; // its last paired repeat was claimed
     };
     std::map<int, Held> held_;
