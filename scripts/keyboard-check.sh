@@ -4,11 +4,15 @@
 #   - KIEZEN: Enter answers after a click on "Starten", and with the
 #     keyboard alone after the Enter that started the series;
 #   - Enter held on "Wil je de scores zien ?" (first press "Ja"): the score
-#     board stays up, however X reports the repeats.
-# Run after a build: scripts/keyboard-check.sh [holds] (50 when left out).
+#     board stays up, however X reports the repeats;
+#   - PER VIJF: Up held in the last answer box moves one box up, Down held
+#     in the first runs to the last (a typed digit shows where the focus is).
+# Run after a build: scripts/keyboard-check.sh [holds] [arrow holds]
+# (50 and 30 when left out).
 set -euo pipefail
 source "$(dirname "$0")/xdrive.sh"
 holds=${1:-50}
+arrows=${2:-30}
 work=$(mktemp -d)
 trap 'stop; rm -rf "$work"' EXIT
 export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$work}
@@ -43,6 +47,54 @@ for y in range(t, bottom):
         img[(y * width + l) * 3:(y * width + r) * 3] = bytes((r - l) * 3)
 sys.exit(0 if a != b else 1)
 PY
+}
+
+# The answer box of PER VIJF that changed between two pictures of the
+# screen (0 to 4), or "none" or "several".
+box_changed() {
+  python3 - "$1" "$2" "$scale" <<'PY'
+import sys
+def read(path):
+    data = open(path, 'rb').read()
+    fields, pos = [], 0
+    while len(fields) < 4:
+        while data[pos:pos + 1].isspace():
+            pos += 1
+        end = pos
+        while not data[end:end + 1].isspace():
+            end += 1
+        fields.append(data[pos:end])
+        pos = end
+    return int(fields[1]), data[pos + 1:]
+(width, a), (_, b) = read(sys.argv[1]), read(sys.argv[2])
+scale = float(sys.argv[3])
+px = lambda t: int(t / 15 * scale)
+changed = []
+for i in range(5):
+    l, r, t = px(3000), px(3000 + 735), px(1200 + 720 * i)
+    bottom = px(1200 + 720 * i + 705)
+    if any(a[(y * width + l) * 3:(y * width + r) * 3] != b[(y * width + l) * 3:(y * width + r) * 3]
+           for y in range(t, bottom)):
+        changed.append(i)
+print(changed[0] if len(changed) == 1 else "none" if not changed else "several")
+PY
+}
+
+# Holds an arrow 1.5 s in answer box $2, types a digit, and tells in which
+# box it landed; the digit is taken away again.
+arrow_hold() {
+  click 3000 $((1200 + 720 * $2)) 735 705 0.4
+  xdotool keydown "$1"
+  sleep 1.5
+  xdotool keyup "$1"
+  sleep 0.3
+  "$grab" "$work/voor.ppm"
+  xdotool key 7
+  sleep 0.3
+  "$grab" "$work/na.ppm"
+  xdotool key BackSpace
+  sleep 0.2
+  box_changed "$work/voor.ppm" "$work/na.ppm"
 }
 
 restart() {
@@ -94,3 +146,18 @@ for i in $(seq 1 "$holds"); do
   fi
 done
 echo "Enter held 1.5 s on the end question: the score board closed in $closed of $holds holds ($unanswered left no board)"
+
+# PER VIJF: a held arrow.
+restart
+fruit 8
+up=0 down=0 upseen="" downseen=""
+for _ in $(seq 1 "$arrows"); do
+  landed=$(arrow_hold Up 4)
+  upseen="$upseen $landed"
+  [ "$landed" = 3 ] && up=$((up + 1))
+  landed=$(arrow_hold Down 0)
+  downseen="$downseen $landed"
+  [ "$landed" = 4 ] && down=$((down + 1))
+done
+echo "PER VIJF, Up held 1.5 s in the last box: ended in box 3 in $up of $arrows (boxes:$upseen)"
+echo "PER VIJF, Down held 1.5 s in the first box: ended in box 4 in $down of $arrows (boxes:$downseen)"

@@ -1,5 +1,6 @@
 #include "platform/core/InputRules.h"
 #include "platform/core/Controls.h"
+#include "platform/core/Timer.h"
 #include "platform/core/Window.h"
 
 #include <QApplication>
@@ -11,7 +12,7 @@
 #include <QPointer>
 #include <QStyleHints>
 #include <map>
-#include <utility>
+#include <memory>
 
 namespace platform {
 namespace {
@@ -31,14 +32,47 @@ QObject* homeOf(const QWidget& w)
 
 class InputRules final : public QObject {
 public:
+    InputRules() { released_.wait->onTimer = [this] { deliverRelease(); }; }
+
+    // The held-back release, now that no repeat came of it or another event
+    // must not overtake it, to the control it was on its way to.
+    void deliverRelease()
+    {
+        std::unique_ptr<QKeyEvent> event = std::move(released_.event);
+        const QPointer<QWidget> to = released_.to;
+        forgetRelease();
+        if (event == nullptr || !to)
+            return;
+        released_.delivering = event.get();
+        QCoreApplication::sendEvent(to, event.get());
+        released_.delivering = nullptr;
+    }
+
+    void reset()
+    {
+        forgetRelease();
+        held_.clear();
+        gesture_ = Gesture{};
+        dropping_ = Qt::NoButton;
+    }
+
     bool eventFilter(QObject* o, QEvent* e) override
     {
         switch (e->type()) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick:
-            return o->isWidgetType() && e->spontaneous() && dropPress(static_cast<QWidget&>(*o), *static_cast<QMouseEvent*>(e));
         case QEvent::MouseButtonRelease:
-            return o->isWidgetType() && e->spontaneous() && dropRelease(*static_cast<QMouseEvent*>(e));
+            if (!e->spontaneous())
+                return false;
+            // A key let go of before the click acts first: at the native
+            // window, before the press moves the focus.
+            if (o->isWindowType())
+                deliverRelease();
+            if (!o->isWidgetType())
+                return false;
+            if (e->type() == QEvent::MouseButtonRelease)
+                return dropRelease(*static_cast<QMouseEvent*>(e));
+            return dropPress(static_cast<QWidget&>(*o), *static_cast<QMouseEvent*>(e));
         case QEvent::Hide:
             if (o == gesture_.first)
                 gesture_.first = nullptr;
@@ -107,11 +141,11 @@ private:
 
     // --- the keyboard ----------------------------------------------------
 
-    // A held key presses once, however the window system reports its
-    // repeats: marked as repeats, or (as X does when the two reach the
-    // program apart) as a plain release and a plain press that carry one
-    // time stamp. Its repeats type on only in the text box where it went
-    // down, never for Enter.
+    // A held key presses once and is released once, however the window
+    // system reports its repeats: marked as repeats, or (as X does when the
+    // two reach the program apart) as a plain release and a plain press that
+    // carry one time stamp. Its repeats type on only in the text box where it
+    // went down, never for Enter.
     bool dropKey(QWidget& target, QKeyEvent& e)
     {
         // The first receiver is the control that has the focus (or the
@@ -123,12 +157,17 @@ private:
             passing_.to = &target;
             return claim(e, passing_.drop);
         }
-        const bool drop = decide(target, e);
+        bool drop = false;
+        if (&e != released_.delivering) {
+            if (!pairsWithRelease(e))
+                deliverRelease();
+            drop = decide(target, e);
+        }
         passing_ = Passing{&e, e.type(), e.key(), e.timestamp(), &target, drop};
         return claim(e, drop);
     }
 
-    bool decide(QWidget& target, const QKeyEvent& e)
+    bool decide(QWidget& target, QKeyEvent& e)
     {
         const int key = e.key();
         Held* held = nullptr;
@@ -139,20 +178,47 @@ private:
                                   && held->releasedAt == e.timestamp() && e.type() != QEvent::KeyRelease;
         if (!e.isAutoRepeat() && !pairedRepeat) {
             if (e.type() == QEvent::KeyPress)
-                held_[key] = Held{homeOf(target)};
+                held_[key] = Held{homeOf(target), e.timestamp()};
             else if (e.type() == QEvent::KeyRelease && held != nullptr) {
                 held->releasedAt = e.timestamp();
-                // The release of a paired repeat that was claimed.
-                return std::exchange(held->repeatClaimed, false);
+                return holdBack(target, e, held->downAt);
             }
             return false;
         }
         const bool typesOn = held != nullptr && held->home && held->home == homeOf(target) && isTextBox(target)
                              && !isEnter(key);
-        // Reported as a plain press, its release comes plain too.
-        if (pairedRepeat && e.type() == QEvent::KeyPress)
-            held->repeatClaimed = !typesOn;
         return !typesOn;
+    }
+
+    // A plain release of a key held past the keyboard's repeat delay may be
+    // the first half of a repeat: it waits a moment for a press on its stamp.
+    bool holdBack(QWidget& target, const QKeyEvent& e, quint64 downAt)
+    {
+        if (e.timestamp() == 0 || e.timestamp() - downAt < quint64(shortestRepeatDelayMs))
+            return false;
+        released_.event.reset(e.clone());
+        released_.to = &target;
+        released_.wait->setEnabled(true);
+        return true;
+    }
+
+    // The press (or its shortcut check) that makes the held-back release a
+    // repeat's: neither is delivered.
+    bool pairsWithRelease(const QKeyEvent& e)
+    {
+        const QKeyEvent* r = released_.event.get();
+        if (r == nullptr || e.type() == QEvent::KeyRelease || e.isAutoRepeat() || e.key() != r->key()
+            || e.timestamp() != r->timestamp())
+            return false;
+        forgetRelease();
+        return true;
+    }
+
+    void forgetRelease()
+    {
+        released_.event.reset();
+        released_.to = nullptr;
+        released_.wait->setEnabled(false);
     }
 
     static bool claim(QKeyEvent& e, bool drop)
@@ -165,10 +231,18 @@ private:
 
     struct Held {
         QPointer<QObject> home;      // the window where it went down
+        quint64 downAt = 0;          // the stamp of its press
         quint64 releasedAt = 0;      // the stamp of its last plain release
-        bool repeatClaimed = false; // its last paired repeat was claimed
     };
     std::map<int, Held> held_;
+
+    struct HeldBack {
+        std::unique_ptr<QKeyEvent> event;
+        QPointer<QWidget> to;
+        Timer* wait;
+        const QKeyEvent* delivering = nullptr; // on its way now, past the rules
+    };
+    HeldBack released_{nullptr, nullptr, new Timer(this, QStringLiteral("keyRelease"), releaseWaitMs, false)};
 
     // The key event on its way through its receivers.
     struct Passing {
@@ -182,15 +256,22 @@ private:
     Passing passing_;
 };
 
+InputRules* rules = nullptr;
+
 } // namespace
 
 void installInputRules()
 {
-    static InputRules* rules = nullptr;
     if (rules != nullptr || qApp == nullptr)
         return;
     rules = new InputRules;
     qApp->installEventFilter(rules);
+}
+
+void resetInputRules()
+{
+    if (rules)
+        rules->reset();
 }
 
 } // namespace platform

@@ -10,16 +10,28 @@
 // exercise window's door, the next series button) is dropped, with its
 // release.
 //
-// A held key presses once, whether the window system marks its repeats or
-// reports each as a plain release and press with one time stamp. It types
-// again in the text box where it went down, and nowhere else: its repeats
-// press no button, choose nothing in a message box, and a window or box
-// that came up during the hold takes nothing from it.
+// A held key presses once and is released once, whether the window system
+// marks its repeats or reports each as a plain release and press with one
+// time stamp. It types again in the text box where it went down, and nowhere
+// else: its repeats press no button, choose nothing in a message box, and a
+// window or box that came up during the hold takes nothing from it. Whether
+// a plain release belongs to a repeat shows only when the press after it
+// comes: a release after the key was down longer than a keyboard waits to
+// repeat is held back `releaseWaitMs` on the program's clock, or until
+// another key or the mouse acts, and dropped when a press on its stamp came.
 //
 // Installed once for the whole application; every window installs it.
 
 namespace platform {
 
+inline constexpr int releaseWaitMs = 50;
+// A key let go of sooner was not repeating yet: its release acts at once.
+inline constexpr int shortestRepeatDelayMs = 100;
+
 void installInputRules();
+
+// No key held, no release held back, no click under way (tests start each
+// program afresh).
+void resetInputRules();
 
 } // namespace platform

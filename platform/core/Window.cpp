@@ -435,6 +435,7 @@ void Windows::reset()
     registry().live.clear();
     registry().factories.clear();
     resetToolTips();
+    resetInputRules();
     Stage::reset();
 }
 

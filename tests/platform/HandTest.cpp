@@ -120,10 +120,14 @@ TEST_F(HandTest, AHeldKeyPressesNoButtonAndTypesOnOnlyWhereItWentDown)
             program.holdKey("frmDeur", Qt::Key_Return, 5, herhaling);
             EXPECT_EQ(klikken, QStringList{"toets"}) << (focus ? focus->objectName().toStdString() : "no focus");
         }
-        // Space presses a button at a release, once.
+        // Space presses a button at its release, once: the real release.
         klikken.clear();
         setFocus(*w.control("cmdToets"));
-        program.holdKey("frmDeur", Qt::Key_Space, 5, herhaling);
+        program.keyDown("frmDeur", Qt::Key_Space);
+        program.keyRepeat("frmDeur", Qt::Key_Space, 5, herhaling);
+        EXPECT_EQ(klikken, QStringList{}) << "still held";
+        program.keyUp("frmDeur", Qt::Key_Space);
+        program.advance(releaseWaitMs);
         EXPECT_EQ(klikken, QStringList{"toets"});
     }
     // In the box a held key types on.

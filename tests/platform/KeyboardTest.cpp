@@ -2,6 +2,8 @@
 // typed keys and Enter go.
 #include "tests/support/Harness.h"
 
+#include "platform/core/InputRules.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -178,18 +180,39 @@ TEST_F(KeyboardTest, EnterOnAButtonHiddenSinceItHadTheFocusClicksOnlyTheDefault)
 TEST_F(KeyboardTest, AHeldKeyIsAKeyDownAtEveryRepeatAndOneKeyUpAtTheRelease)
 {
     auto& w = Windows::open<FrmPijlen>();
-    setFocus(w.vak(3));
-    program.holdKey("frmPijlen", Qt::Key_Up, 2);
-    EXPECT_EQ(w.log, (QStringList{"down 3 38", "down 3 38", "down 3 38", "up 3 38"}));
-    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(2)") << "one box per release";
+    // However the window system reports the repeats.
+    for (const auto herhaling : {Program::Repeats::Flagged, Program::Repeats::Unflagged}) {
+        SCOPED_TRACE(herhaling == Program::Repeats::Flagged ? "flagged" : "paired");
+        w.log.clear();
+        setFocus(w.vak(3));
+        program.holdKey("frmPijlen", Qt::Key_Up, 2, herhaling);
+        EXPECT_EQ(w.log, (QStringList{"down 3 38", "down 3 38", "down 3 38"})) << "the release waits for a repeat";
+        program.advance(releaseWaitMs);
+        EXPECT_EQ(w.log, (QStringList{"down 3 38", "down 3 38", "down 3 38", "up 3 38"}));
+        EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(2)") << "one box per release";
 
-    // Each repeat goes to the box that has the focus by then.
-    w.log.clear();
-    setFocus(w.vak(0));
-    program.holdKey("frmPijlen", Qt::Key_Down, 5);
-    EXPECT_EQ(w.log, (QStringList{"down 0 40", "down 1 40", "down 2 40", "down 3 40", "down 3 40", "down 3 40",
-                                  "up 3 40"}));
-    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(3)");
+        // Each repeat goes to the box that has the focus by then.
+        w.log.clear();
+        setFocus(w.vak(0));
+        program.holdKey("frmPijlen", Qt::Key_Down, 5, herhaling);
+        program.advance(releaseWaitMs);
+        EXPECT_EQ(w.log, (QStringList{"down 0 40", "down 1 40", "down 2 40", "down 3 40", "down 3 40", "down 3 40",
+                                      "up 3 40"}));
+        EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(3)");
+    }
+
+    // A release that waits is not overtaken: not by a key, nor by a click.
+    setFocus(w.vak(3));
+    program.holdKey("frmPijlen", Qt::Key_Up, 2, Program::Repeats::Unflagged);
+    program.typeFocused("frmPijlen", "5");
+    EXPECT_EQ(w.vak(2).text(), "5");
+    program.holdKey("frmPijlen", Qt::Key_Up, 2, Program::Repeats::Unflagged);
+    program.clickInto("frmPijlen", "txtVak", 3);
+    program.advance(releaseWaitMs);
+    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(3)") << "the click came after the release";
+    // A key let go of before it could repeat acts at once.
+    program.pressKey("frmPijlen", Qt::Key_Up);
+    EXPECT_EQ(program.focusedName("frmPijlen"), "txtVak(2)");
 }
 
 TEST_F(KeyboardTest, KeyHooksSeeTheKeysCodeAndLeaveTheKeyToTheBox)

@@ -12,6 +12,7 @@
 namespace {
 
 using exercises::test::deel;
+using harness::Program;
 using oefenvenster::Venster;
 
 const QColor marine(0x00, 0x00, 0x80), lichtgeel(0xFF, 0xFF, 0xC0), lichtgroen(0x80, 0xFF, 0x80),
@@ -124,10 +125,19 @@ TEST_F(PerVijfvenster, AHeldDownArrowRunsToTheLastBoxAndUpMovesOneBoxPerRelease)
     open(8);
     program.holdKey(w, Qt::Key_Down, 0);
     EXPECT_EQ(focus(), "txtAntwoord(1)") << "at the press";
-    program.holdKey(w, Qt::Key_Down, 6);
-    EXPECT_EQ(focus(), "txtAntwoord(4)") << "every repeat a box further, and no further than the last";
-    program.holdKey(w, Qt::Key_Up, 5);
-    EXPECT_EQ(focus(), "txtAntwoord(3)") << "one box for the whole hold";
+    // However the window system reports the repeats; a digit typed at once
+    // shows where the hold left the focus.
+    for (const auto herhaling : {Program::Repeats::Flagged, Program::Repeats::Unflagged}) {
+        SCOPED_TRACE(herhaling == Program::Repeats::Flagged ? "flagged" : "paired");
+        program.clickInto(w, "txtAntwoord", 0);
+        program.holdKey(w, Qt::Key_Down, 6, herhaling);
+        EXPECT_EQ(focus(), "txtAntwoord(4)") << "every repeat a box further, and no further than the last";
+        program.holdKey(w, Qt::Key_Up, 5, herhaling);
+        program.typeFocused(w, "7");
+        EXPECT_EQ(tekst("txtAntwoord", 3), "7") << "one box for the whole hold";
+        program.pressKey(w, Qt::Key_Backspace);
+    }
+    EXPECT_EQ(focus(), "txtAntwoord(3)");
     for (int i = 0; i < 3; ++i)
         program.pressKey(w, Qt::Key_Up);
     EXPECT_EQ(focus(), "txtAntwoord(0)");
