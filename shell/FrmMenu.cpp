@@ -207,13 +207,17 @@ QImage FrmMenu::boomMetVruchten(QSize pixels, qreal ratio)
 
 void FrmMenu::load()
 {
-    // Read while the start-up window showed, if it did.
+    // Read while the start-up window showed, if it did; a metafile (the tree,
+    // the bananas) is played at the size it is shown at.
     const QStringList paden = beelden();
-    // The tree is played at the size it is shown at, the others are taken as read.
-    control<Picture>("imgMenu").load(paden[0]);
-    control<Picture>("imgMenu2").setImage(takePicture(paden[1]));
+    const auto laad = [this](const QString& naam, const QString& pad) {
+        awaitPictureAhead(pad);
+        control<Picture>(naam).load(pad);
+    };
+    laad(QStringLiteral("imgMenu"), paden[0]);
+    laad(QStringLiteral("imgMenu2"), paden[1]);
     for (int n = 1; n <= 9; ++n)
-        control<Picture>(vruchtNaam(n)).setImage(takePicture(paden[n + 1]));
+        laad(vruchtNaam(n), paden[n + 1]);
 
     TitelTeller = 0;
     TitelNaarRechts = true;

@@ -239,7 +239,11 @@ TEST_P(DamagedData, TheProgramStartsAndEveryWindowWorks)
             EXPECT_TRUE(vanDeKater || gewoon.contains(b.title)) << b.title.toStdString() << ": " << b.text.toStdString();
         }
     }
-    EXPECT_LE(piekMiB(), 150) << "MiB at most";
+    // The whole program with its own data peaks near 50 MiB; only the cat of
+    // 5,000 frames may take more. A picture drawn at the size its file claims
+    // (a metafile of 4096 pixels: 58 MiB, twice over while it is scaled)
+    // does not fit.
+    EXPECT_LE(piekMiB(), GetParam().schade == Schade::DuizendenBeelden ? 150 : 100) << "MiB at most";
 }
 
 std::vector<Geval> gevallen()

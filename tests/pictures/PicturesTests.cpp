@@ -197,19 +197,18 @@ TEST_F(PicturesLoad, MissingOrBrokenFilesGiveNullImages)
     EXPECT_TRUE(platform::loadPicture(dir.path()).isNull()); // a folder
 }
 
-TEST_F(PicturesLoad, ReadAheadHandsOverWhatWasReadAndReadsAgainWhatChanged)
+TEST_F(PicturesLoad, ReadAheadFillsTheStoreAndWhatChangedIsReadAgain)
 {
     const QString same = write("zelfde.gif", makeGif(2, 2, {0}));
     const QString changed = write("anders.gif", makeGif(3, 3, {1}));
     const QString missing = dir.filePath("weg.gif");
     platform::readPicturesAhead({same, changed, missing});
-    EXPECT_EQ(platform::takePicture(same).size(), QSize(2, 2));
+    for (const QString& path : {same, changed, missing})
+        platform::awaitPictureAhead(path);
+    EXPECT_EQ(platform::storedPicture(same)->raster().size(), QSize(2, 2));
     write("anders.gif", makeGif(4, 5, {2})); // after it was read
-    EXPECT_EQ(platform::takePicture(changed).size(), QSize(4, 5));
-    EXPECT_TRUE(platform::takePicture(missing).isNull());
-    // Once taken, or never read ahead: straight from the file.
-    EXPECT_EQ(platform::takePicture(same).size(), QSize(2, 2));
-    EXPECT_EQ(platform::takePicture(write("later.gif", makeGif(6, 1, {3}))).size(), QSize(6, 1));
+    EXPECT_EQ(platform::storedPicture(changed)->raster().size(), QSize(4, 5));
+    EXPECT_TRUE(platform::storedPicture(missing)->isNull());
 }
 
 TEST_F(PicturesLoad, OnlyRegularFilesAreReadAPipeNeverWaitsForAWriter)
@@ -217,7 +216,8 @@ TEST_F(PicturesLoad, OnlyRegularFilesAreReadAPipeNeverWaitsForAWriter)
     const Pipe pipe(dir.filePath("boom.wmf"));
     EXPECT_TRUE(platform::loadPicture(dir.filePath("BOOM.WMF")).isNull());
     platform::readPicturesAhead({dir.filePath("boom.wmf")});
-    EXPECT_TRUE(platform::takePicture(dir.filePath("boom.wmf")).isNull());
+    platform::awaitPictureAhead(dir.filePath("boom.wmf"));
+    EXPECT_TRUE(platform::storedPicture(dir.filePath("boom.wmf"))->isNull());
 }
 
 // Inputs that fuzzing found slow or broken, each with what it reads as; the
