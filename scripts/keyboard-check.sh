@@ -25,59 +25,15 @@ changes() {
   "$@"
   sleep 1.5
   "$grab" "$work/na.ppm"
-  python3 - "$work/voor.ppm" "$work/na.ppm" "$scale" $ticking <<'PY'
-import sys
-def read(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    return int(fields[1]), bytearray(data[pos + 1:])
-(width, a), (_, b) = read(sys.argv[1]), read(sys.argv[2])
-scale = float(sys.argv[3])
-l, t, r, bottom = (int(int(v) / 15 * scale) for v in sys.argv[4:8])
-for y in range(t, bottom):
-    for img in (a, b):
-        img[(y * width + l) * 3:(y * width + r) * 3] = bytes((r - l) * 3)
-sys.exit(0 if a != b else 1)
-PY
+  python3 "$root/scripts/screens.py" differs "$work/voor.ppm" "$work/na.ppm" "$scale" $ticking
 }
 
 # The answer box of PER VIJF that changed between two pictures of the
 # screen (0 to 4), or "none" or "several".
+boxes=""
+for i in 0 1 2 3 4; do boxes="$boxes 3000,$((1200 + 720 * i)),3735,$((1905 + 720 * i))"; done
 box_changed() {
-  python3 - "$1" "$2" "$scale" <<'PY'
-import sys
-def read(path):
-    data = open(path, 'rb').read()
-    fields, pos = [], 0
-    while len(fields) < 4:
-        while data[pos:pos + 1].isspace():
-            pos += 1
-        end = pos
-        while not data[end:end + 1].isspace():
-            end += 1
-        fields.append(data[pos:end])
-        pos = end
-    return int(fields[1]), data[pos + 1:]
-(width, a), (_, b) = read(sys.argv[1]), read(sys.argv[2])
-scale = float(sys.argv[3])
-px = lambda t: int(t / 15 * scale)
-changed = []
-for i in range(5):
-    l, r, t = px(3000), px(3000 + 735), px(1200 + 720 * i)
-    bottom = px(1200 + 720 * i + 705)
-    if any(a[(y * width + l) * 3:(y * width + r) * 3] != b[(y * width + l) * 3:(y * width + r) * 3]
-           for y in range(t, bottom)):
-        changed.append(i)
-print(changed[0] if len(changed) == 1 else "none" if not changed else "several")
-PY
+  python3 "$root/scripts/screens.py" which "$1" "$2" "$scale" $boxes
 }
 
 # Holds an arrow 1.5 s in answer box $2, types a digit, and tells in which

@@ -34,20 +34,6 @@ class InputRules final : public QObject {
 public:
     InputRules() { released_.wait->onTimer = [this] { deliverRelease(); }; }
 
-    // The held-back release, now that no repeat came of it or another event
-    // must not overtake it, to the control it was on its way to.
-    void deliverRelease()
-    {
-        std::unique_ptr<QKeyEvent> event = std::move(released_.event);
-        const QPointer<QWidget> to = released_.to;
-        forgetRelease();
-        if (event == nullptr || !to)
-            return;
-        released_.delivering = event.get();
-        QCoreApplication::sendEvent(to, event.get());
-        released_.delivering = nullptr;
-    }
-
     void reset()
     {
         forgetRelease();
@@ -167,7 +153,7 @@ private:
         return claim(e, drop);
     }
 
-    bool decide(QWidget& target, QKeyEvent& e)
+    bool decide(QWidget& target, const QKeyEvent& e)
     {
         const int key = e.key();
         Held* held = nullptr;
@@ -212,6 +198,20 @@ private:
             return false;
         forgetRelease();
         return true;
+    }
+
+    // The held-back release, now that no repeat came of it or another event
+    // must not overtake it, to the control it was on its way to.
+    void deliverRelease()
+    {
+        std::unique_ptr<QKeyEvent> event = std::move(released_.event);
+        const QPointer<QWidget> to = released_.to;
+        forgetRelease();
+        if (event == nullptr || !to)
+            return;
+        released_.delivering = event.get();
+        QCoreApplication::sendEvent(to, event.get());
+        released_.delivering = nullptr;
     }
 
     void forgetRelease()
