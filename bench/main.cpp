@@ -136,7 +136,9 @@ public:
 
     bool eventFilter(QObject* object, QEvent* event) override
     {
-        if (object->isWidgetType() && static_cast<QWidget*>(object)->isWindow()) {
+        // The bare window, and the program's windows, which are pages of one native window.
+        if (object->isWidgetType()
+            && (static_cast<QWidget*>(object)->isWindow() || dynamic_cast<platform::Window*>(object))) {
             if (event->type() == QEvent::Paint)
                 m_at.try_emplace(object->objectName(), m_clock.nsecsElapsed() / 1e6);
             if (event->type() == QEvent::Show)
