@@ -91,10 +91,17 @@ struct RealClock::Impl {
             return;
         if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
             QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, &wake, [this] {
-                if (schedule.dueBy(now(), true))
-                    fireDue();
-                else
+                const qint64 t = now();
+                if (!schedule.dueBy(t, true)) {
                     arm(true);
+                    return;
+                }
+                // From the loop's own timer, not from here: a tick that
+                // yields (DoEvents) here leaves Qt's X11 dispatcher excluding
+                // input from the wait that follows, and a click then waits
+                // for the next event.
+                armedFor = schedule.nextDue(t, false);
+                wake.start(0);
             });
             watchingLoop = true;
         }

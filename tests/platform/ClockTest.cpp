@@ -1,11 +1,15 @@
-// Timers on the manual clock: order, intervals, stopping from a tick.
+// Timers on the manual clock: order, intervals, stopping from a tick; and
+// where the real clock runs a tick.
 #include "platform/core/Clock.h"
 #include "platform/core/Services.h"
 #include "platform/core/Timer.h"
 
+#include <QAbstractEventDispatcher>
+#include <QCoreApplication>
 #include <QObject>
 #include <QStringList>
 #include <gtest/gtest.h>
+#include <string>
 
 using namespace platform;
 
@@ -145,4 +149,27 @@ TEST(TimerScheduleTest, AQuietTimerSleepsAndWakesOnItsOwnMoments)
     EXPECT_EQ(schedule.takeDue(1800), &follow);
     EXPECT_EQ(schedule.takeDue(1800), nullptr);
     EXPECT_EQ(schedule.nextDue(1800, true), 1900);
+}
+
+// A tick due as the event loop is about to wait runs from the loop's own
+// timer, with this wakeup, not from inside the loop's signal: a tick that
+// yields there (the eyes' DoEvents) left Qt's X11 dispatcher setting aside
+// the input of the wait that followed, and a click waited for the next event.
+TEST(RealClockTest, ATickDueAsTheLoopIsAboutToWaitRunsFromTheLoop)
+{
+    services().setClock(std::make_unique<RealClock>());
+    QObject owner;
+    bool beforeTheWait = false;
+    std::string ticks;
+    Timer tick(&owner, "tick", 1, true); // due within the clock's slack at once
+    tick.onTimer = [&] {
+        ticks += beforeTheWait ? "before the wait" : "from the loop";
+        tick.setEnabled(false);
+    };
+    beforeTheWait = true;
+    emit QAbstractEventDispatcher::instance()->aboutToBlock(); // as the loop does
+    beforeTheWait = false;
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ticks, "from the loop");
+    services().setClock(std::make_unique<ManualClock>());
 }
