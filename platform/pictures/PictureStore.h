@@ -22,8 +22,6 @@ public:
     // A raster picture's own image, in its fewest bytes (a GIF in its own
     // colours); null for a metafile. It draws as it was decoded.
     const QImage& raster() const { return raster_; }
-    // The same in the form it was decoded in, for scaling and painting on.
-    QImage decoded() const;
     // The size the file gives itself, in pixels (a metafile: within the
     // player's cap).
     QSize ownSize() const { return ownSize_; }
@@ -33,6 +31,9 @@ public:
     QImage at(QSize pixels, qreal ratio) const;
 
 private:
+    // The raster in the form it was decoded in, for scaling.
+    QImage decoded() const;
+
     QImage raster_;
     QImage::Format decodedFormat_;
     QByteArray metafile_;
