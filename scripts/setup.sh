@@ -11,7 +11,7 @@ PACKAGES=(
   libgif-dev
   libgtest-dev libgmock-dev googletest
   clang libclang-rt-dev
-  xvfb xauth xdotool
+  xvfb xauth xdotool python3
   qt6-translations-l10n
 )
 
